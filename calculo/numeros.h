@@ -1,0 +1,26 @@
+// Reading and showing numbers by the calculator's own rules, with the user's decimal separator
+// passed in: typed entries and catalogue fields are read here, results and labels shown here.
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "Tarelmo computes weights in 80-bit extended precision: build it with a compiler "
+              "whose long double is the x87 extended type (g++ or MinGW-w64, not MSVC).");
+
+namespace calculo {
+
+// The number a text holds, in extended precision, or nothing when the text is not a number:
+// leading and trailing spaces, one sign, digits with at most one `separador`, an optional
+// exponent below 500. Never throws.
+std::optional<long double> LeeNumero(std::u16string_view texto, char16_t separador);
+
+// Fixed-point text with `decimales` decimals, right-aligned in at least `ancho` characters and
+// never cut ("%10.3f" and "%5.2f"): 18 significant digits, ties away from zero, no sign on a
+// value that rounds to zero, exponent form ("1.5E020") from 10^18 up.
+std::u16string MuestraNumero(long double valor, int ancho, int decimales, char16_t separador);
+
+}  // namespace calculo

@@ -1,0 +1,21 @@
+// The request to end the program, made by a catalogue reader at start-up or by the information
+// dialog when its terms file cannot be read. Before the main event loop runs, the request only
+// marks the end, so every start-up message still shows and the loop is then never started;
+// while the loop runs, every running event loop returns at once.
+#pragma once
+
+class QApplication;
+
+namespace ventana {
+
+void SolicitaTerminacion();
+bool TerminacionSolicitada();
+
+// Runs the main event loop unless the end has been requested; the program's exit status is 0
+// in every case.
+int EjecutaBuclePrincipal(QApplication& aplicacion);
+
+// Forgets an earlier request, for tests that run several start-ups in one process.
+void ReiniciaTerminacion();
+
+}  // namespace ventana
