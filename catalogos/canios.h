@@ -12,8 +12,8 @@ namespace catalogos {
 
 struct TablasCanios {
     // Row tables, one entry per data line.
-    std::vector<double> CanioDiamExt;  // mm
-    std::vector<double> CanioEspesor;  // mm
+    std::vector<double> CanioDiamExt;         // mm
+    std::vector<double> CanioEspesor;         // mm
     std::vector<std::u16string> CanioCedula;  // schedule label, as the schedule list shows it
     // Group tables, sized by rows and indexed by group number.
     std::vector<std::int32_t> GrupoInicio;

@@ -14,6 +14,10 @@ namespace catalogos {
 // Nothing when the file cannot be read or decoded.
 std::optional<std::vector<std::u16string>> LeeLineasCatalogo(const std::filesystem::path& archivo);
 
+// The data lines of a catalogue, the header left out: at least one, an empty one when the file
+// ends right after its header. Nothing when the file cannot be read or decoded.
+std::optional<std::vector<std::u16string>> LeeDatosCatalogo(const std::filesystem::path& archivo);
+
 // The terms-of-use file as the text of the information dialog: every line followed by CR LF,
 // a lone CR dropped, no length limit, at least one line. Nothing when it cannot be read.
 std::optional<std::u16string> LeeTextoLicencia(const std::filesystem::path& archivo);

@@ -1,0 +1,56 @@
+// Reads the material catalogue into its four tables.
+#include "catalogos/materiales.h"
+
+#include <string_view>
+
+#include "calculo/numeros.h"
+#include "catalogos/campos.h"
+#include "catalogos/lineas.h"
+
+namespace catalogos {
+
+namespace {
+
+// Row `fila` from one data line: name TAB specific weight [TAB UNS [TAB Werkstoff number]].
+// The name is stored before the weight is read, as a failed row keeps it.
+bool LeeMaterial(std::u16string_view linea, char16_t separador, std::size_t fila,
+                 TablasMateriales& tablas) {
+    std::u16string_view resto = linea;
+    const auto nombre = CortaHastaTab(resto);
+    if (!nombre) {
+        return false;
+    }
+    tablas.MatNombre[fila] = *nombre;
+    const auto pesoEspecifico = calculo::LeeNumero(CortaCampo(resto), separador);
+    if (!pesoEspecifico) {
+        return false;
+    }
+    tablas.MatPesoEsp[fila] = static_cast<double>(*pesoEspecifico / 1000);  // kg/m3 to g/cm3
+    tablas.MatUNS[fila] = CortaCampo(resto);
+    tablas.MatWNr[fila] = CortaCampo(resto);
+    return true;
+}
+
+}  // namespace
+
+bool CargaMateriales(const std::filesystem::path& archivo, char16_t separador,
+                     TablasMateriales& tablas) {
+    const auto lineas = LeeDatosCatalogo(archivo);
+    if (!lineas) {
+        return false;
+    }
+    // Every table is sized once, to the number of data lines, before the first row is read.
+    const std::size_t filas = lineas->size();
+    tablas.MatNombre.assign(filas, {});
+    tablas.MatPesoEsp.assign(filas, 0.0);
+    tablas.MatUNS.assign(filas, {});
+    tablas.MatWNr.assign(filas, {});
+    for (std::size_t fila = 0; fila < filas; ++fila) {
+        if (!LeeMaterial((*lineas)[fila], separador, fila, tablas)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace catalogos

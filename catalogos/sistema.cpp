@@ -1,0 +1,200 @@
+// The operating-system calls of the program, one branch for Windows and one for Linux.
+#include "catalogos/sistema.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/stat.h>
+#include <sys/sysinfo.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#endif
+
+namespace catalogos {
+
+#ifdef _WIN32
+
+std::optional<std::string> LeeArchivoCompartido(const std::filesystem::path& archivo) {
+    // Other programs may read the file meanwhile, none may write it. A directory does not open.
+    HANDLE manejador = CreateFileW(archivo.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (manejador == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    std::string contenido;
+    char bloque[65536];
+    DWORD leidos = 0;
+    bool correcto = true;
+    while ((correcto = ReadFile(manejador, bloque, sizeof bloque, &leidos, nullptr)) &&
+           leidos > 0) {
+        contenido.append(bloque, leidos);
+    }
+    CloseHandle(manejador);
+    if (!correcto) {
+        return std::nullopt;
+    }
+    return contenido;
+}
+
+std::optional<std::u16string> DecodificaAnsi(std::string_view bytes) {
+    if (bytes.empty()) {
+        return std::u16string{};
+    }
+    const int largo = static_cast<int>(bytes.size());
+    const int caracteres =
+        MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), largo, nullptr, 0);
+    if (caracteres == 0) {
+        return std::nullopt;
+    }
+    std::wstring texto(static_cast<std::size_t>(caracteres), L'\0');
+    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), largo, texto.data(),
+                        caracteres);
+    return std::u16string(texto.begin(), texto.end());
+}
+
+VersionSistema LeeVersionSistema() {
+    // GetVersionExW reports Windows 8 to programs without a compatibility manifest; the
+    // kernel's own record tells the real version.
+    using LeeVersionNucleo = LONG(WINAPI*)(RTL_OSVERSIONINFOW*);
+    VersionSistema version;
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    if (ntdll == nullptr) {
+        return version;
+    }
+    auto leeVersion = reinterpret_cast<LeeVersionNucleo>(
+        reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")));
+    RTL_OSVERSIONINFOW registro{};
+    registro.dwOSVersionInfoSize = sizeof registro;
+    if (leeVersion == nullptr || leeVersion(&registro) != 0) {
+        return version;
+    }
+    version.plataforma = static_cast<std::int32_t>(registro.dwPlatformId);
+    version.mayor = static_cast<std::int32_t>(registro.dwMajorVersion);
+    version.menor = static_cast<std::int32_t>(registro.dwMinorVersion);
+    version.compilacion = static_cast<std::int32_t>(registro.dwBuildNumber);
+    const std::wstring servicePack(
+        registro.szCSDVersion, wcsnlen(registro.szCSDVersion, std::size(registro.szCSDVersion)));
+    version.servicePack.assign(servicePack.begin(), servicePack.end());
+    return version;
+}
+
+std::uint64_t MemoriaFisicaTotal() {
+    MEMORYSTATUSEX estado{};
+    estado.dwLength = sizeof estado;
+    if (!GlobalMemoryStatusEx(&estado)) {
+        return 0;
+    }
+    return estado.ullTotalPhys;
+}
+
+#else
+
+std::optional<std::string> LeeArchivoCompartido(const std::filesystem::path& archivo) {
+    // Linux has no sharing modes: a plain read-only open, which writers do not block.
+    const int descriptor = open(archivo.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    struct stat datos {};
+    std::optional<std::string> contenido;
+    if (fstat(descriptor, &datos) == 0 && S_ISREG(datos.st_mode)) {
+        contenido.emplace();
+        char bloque[65536];
+        ssize_t leidos = 0;
+        while ((leidos = read(descriptor, bloque, sizeof bloque)) != 0) {
+            if (leidos > 0) {
+                contenido->append(bloque, static_cast<std::size_t>(leidos));
+            } else if (errno != EINTR) {
+                contenido.reset();
+                break;
+            }
+        }
+    }
+    close(descriptor);
+    return contenido;
+}
+
+std::optional<std::u16string> DecodificaAnsi(std::string_view bytes) {
+    // UTF-16LE carries no byte-order mark; the code units are put together byte by byte so
+    // the machine's own byte order does not matter.
+    iconv_t conversor = iconv_open("UTF-16LE", TARELMO_CODEPAGE);
+    if (conversor == reinterpret_cast<iconv_t>(-1)) {
+        return std::nullopt;
+    }
+    std::string salida(2 * bytes.size() + 16, '\0');
+    char* entrada = const_cast<char*>(bytes.data());
+    std::size_t porLeer = bytes.size();
+    char* destino = salida.data();
+    std::size_t libre = salida.size();
+    bool correcto = true;
+    // A last call with no input ends a code page that keeps a shift state.
+    for (bool final = false; correcto;) {
+        const std::size_t resultado = final
+                                          ? iconv(conversor, nullptr, nullptr, &destino, &libre)
+                                          : iconv(conversor, &entrada, &porLeer, &destino, &libre);
+        if (resultado != static_cast<std::size_t>(-1)) {
+            if (final) {
+                break;
+            }
+            final = true;
+        } else if (errno == E2BIG) {
+            const std::size_t escritos = static_cast<std::size_t>(destino - salida.data());
+            salida.resize(2 * salida.size());
+            destino = salida.data() + escritos;
+            libre = salida.size() - escritos;
+        } else {
+            correcto = false;  // EILSEQ: no such character; EINVAL: a sequence cut short
+        }
+    }
+    iconv_close(conversor);
+    if (!correcto) {
+        return std::nullopt;
+    }
+    const std::size_t escritos = static_cast<std::size_t>(destino - salida.data());
+    std::u16string texto(escritos / 2, u'\0');
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        texto[i] = static_cast<char16_t>(static_cast<unsigned char>(salida[2 * i]) |
+                                         static_cast<unsigned char>(salida[2 * i + 1]) << 8);
+    }
+    return texto;
+}
+
+VersionSistema LeeVersionSistema() {
+    VersionSistema version;
+    utsname datos{};
+    if (uname(&datos) != 0) {
+        return version;
+    }
+    for (const char letra : std::string_view(datos.sysname)) {
+        version.nombre.push_back(static_cast<unsigned char>(letra));
+    }
+    // The release begins with the version numbers: "6.1.0-18-amd64" is 6, 1, 0.
+    const char* cursor = datos.release;
+    const char* fin = cursor + std::strlen(cursor);
+    for (std::int32_t* numero : {&version.mayor, &version.menor, &version.compilacion}) {
+        const auto [siguiente, error] = std::from_chars(cursor, fin, *numero);
+        if (error != std::errc{} || siguiente == fin || *siguiente != '.') {
+            break;
+        }
+        cursor = siguiente + 1;
+    }
+    return version;
+}
+
+std::uint64_t MemoriaFisicaTotal() {
+    struct sysinfo datos {};
+    if (sysinfo(&datos) != 0) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>(datos.totalram) * datos.mem_unit;
+}
+
+#endif
+
+}  // namespace catalogos

@@ -1,0 +1,133 @@
+// Line splitting of the catalogue files and of the terms-of-use file.
+#include "catalogos/lineas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/catalogos/carpeta_temporal.h"
+
+namespace catalogos {
+namespace {
+
+using namespace std::string_view_literals;
+using pruebas::CarpetaTemporal;
+
+struct CasoLineasCatalogo {
+    const char* nombre;
+    std::string_view bytes;
+    std::vector<std::u16string> lineas;
+};
+
+class LineasCatalogo : public ::testing::TestWithParam<CasoLineasCatalogo> {};
+
+TEST_P(LineasCatalogo, DivideElTexto) {
+    const CarpetaTemporal carpeta;
+    const auto lineas = LeeLineasCatalogo(carpeta.Escribe("Inicio.txt", GetParam().bytes));
+    ASSERT_TRUE(lineas.has_value());
+    EXPECT_EQ(*lineas, GetParam().lineas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogos, LineasCatalogo,
+    ::testing::Values(
+        CasoLineasCatalogo{"ArchivoVacioEsUnaLineaVacia", "", {u""}},
+        CasoLineasCatalogo{"UltimaLineaSinSalto", "a\r\nb", {u"a", u"b"}},
+        CasoLineasCatalogo{"SaltoFinalNoAbreOtraLinea", "a\r\nb\r\n", {u"a", u"b"}},
+        CasoLineasCatalogo{"LineaVaciaTrasElSaltoFinalCuenta", "a\r\n\r\n", {u"a", u""}},
+        CasoLineasCatalogo{"SoloLFSeparaIgualQueCRLF", "a\nb\n", {u"a", u"b"}},
+        CasoLineasCatalogo{"CRSueltoQuedaEnLaLinea", "a\rb\r\r\nc", {u"a\rb\r", u"c"}},
+        CasoLineasCatalogo{"SoloCRDejaUnaUnicaLinea", "a\rb\r", {u"a\rb\r"}},
+        CasoLineasCatalogo{"CtrlZTrasElSaltoNoAgregaLinea",
+                           "a\r\n\x1A"
+                           "b\r\n",
+                           {u"a"}},
+        CasoLineasCatalogo{"CtrlZCortaLaLinea",
+                           "ab\x1A"
+                           "c\r\nd",
+                           {u"ab"}},
+        CasoLineasCatalogo{"TrasCtrlZNadaSeDecodifica", "a\r\n\x1A\x81", {u"a"}},
+        CasoLineasCatalogo{"NulCortaSoloSuLinea", "a\0b\tc\r\nd"sv, {u"a", u"d"}},
+        CasoLineasCatalogo{"Windows1252", "Ca\xF1o \x80", {u"Ca\u00F1o \u20AC"}},
+        CasoLineasCatalogo{"UTF8SeLeeComoDosCaracteres", "N\xC3\xADquel", {u"N\u00C3\u00ADquel"}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(LineasCatalogo, LineaLargaConservaSus250PrimerosCaracteres) {
+    const CarpetaTemporal carpeta;
+    const auto archivo = carpeta.Escribe("Inicio.txt", std::string(300, 'x') + "\r\nsiguiente");
+    const auto lineas = LeeLineasCatalogo(archivo);
+    ASSERT_TRUE(lineas.has_value());
+    EXPECT_EQ(*lineas, (std::vector<std::u16string>{std::u16string(250, u'x'), u"siguiente"}));
+}
+
+TEST(LineasCatalogo, FallaConUnByteIndecodificable) {
+    const CarpetaTemporal carpeta;
+    EXPECT_FALSE(LeeLineasCatalogo(carpeta.Escribe("Inicio.txt", "a\r\nb\x81\r\n")).has_value());
+}
+
+TEST(LineasCatalogo, FallaSinArchivo) {
+    const CarpetaTemporal carpeta;
+    EXPECT_FALSE(LeeLineasCatalogo(carpeta.Ruta() / "Inicio.txt").has_value());
+}
+
+TEST(DatosCatalogo, DejanFueraLaCabecera) {
+    const CarpetaTemporal carpeta;
+    const auto datos = LeeDatosCatalogo(carpeta.Escribe("Inicio.txt", "cabecera\r\na\r\nb\r\n"));
+    ASSERT_TRUE(datos.has_value());
+    EXPECT_EQ(*datos, (std::vector<std::u16string>{u"a", u"b"}));
+}
+
+TEST(DatosCatalogo, SoloCabeceraDaUnaLineaVacia) {
+    const CarpetaTemporal carpeta;
+    const auto datos = LeeDatosCatalogo(carpeta.Escribe("Inicio.txt", "cabecera\r\n"));
+    ASSERT_TRUE(datos.has_value());
+    EXPECT_EQ(*datos, std::vector<std::u16string>{u""});
+}
+
+struct CasoLicencia {
+    const char* nombre;
+    std::string_view bytes;
+    std::u16string texto;
+};
+
+class TextoLicencia : public ::testing::TestWithParam<CasoLicencia> {};
+
+TEST_P(TextoLicencia, CadaLineaTerminaEnCRLF) {
+    const CarpetaTemporal carpeta;
+    const auto texto = LeeTextoLicencia(carpeta.Escribe("licencia.txt", GetParam().bytes));
+    ASSERT_TRUE(texto.has_value());
+    EXPECT_EQ(*texto, GetParam().texto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Licencia, TextoLicencia,
+    ::testing::Values(CasoLicencia{"ArchivoVacioEsUnaLineaVacia", "", u"\r\n"},
+                      CasoLicencia{"UltimaLineaSinSalto", "uno\r\ndos", u"uno\r\ndos\r\n"},
+                      CasoLicencia{"UltimaLineaConSalto", "uno\r\ndos\r\n", u"uno\r\ndos\r\n"},
+                      CasoLicencia{"SoloLF", "uno\ndos\n", u"uno\r\ndos\r\n"},
+                      CasoLicencia{"LineasVaciasAlFinalSeConservan", "uno\r\n\r\n\r\n",
+                                   u"uno\r\n\r\n\r\n"},
+                      CasoLicencia{"CRSueltoSeDescarta", "u\rno\r\r\ndos\r", u"uno\r\ndos\r\n"},
+                      CasoLicencia{"CtrlZTerminaElTexto",
+                                   "uno\r\n\x1A"
+                                   "dos\r\n",
+                                   u"uno\r\n"},
+                      CasoLicencia{"Windows1252", "Se\xF1or", u"Se\u00F1or\r\n"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(TextoLicencia, LineaLargaSeConservaEntera) {
+    const CarpetaTemporal carpeta;
+    const auto texto = LeeTextoLicencia(carpeta.Escribe("licencia.txt", std::string(1000, 'x')));
+    ASSERT_TRUE(texto.has_value());
+    EXPECT_EQ(*texto, std::u16string(1000, u'x') + u"\r\n");
+}
+
+TEST(TextoLicencia, FallaSinArchivo) {
+    const CarpetaTemporal carpeta;
+    EXPECT_FALSE(LeeTextoLicencia(carpeta.Ruta() / "licencia.txt").has_value());
+}
+
+}  // namespace
+}  // namespace catalogos
