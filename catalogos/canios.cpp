@@ -53,7 +53,7 @@ std::optional<std::int32_t> LeeNumeroGrupo(std::u16string_view texto) {
     if (texto.empty()) {
         return std::nullopt;
     }
-    constexpr std::int64_t limite = std::int64_t{1} << 31;
+    constexpr std::int64_t limite = std::int64_t{1} << 31;  // fits only with a minus sign
     std::int64_t valor = 0;
     for (const char16_t letra : texto) {
         const int cifra = ValorCifra(letra);
@@ -65,13 +65,10 @@ std::optional<std::int32_t> LeeNumeroGrupo(std::u16string_view texto) {
             return std::nullopt;
         }
     }
-    if (negativo) {
-        valor = -valor;
-    }
-    if (valor == limite) {
+    if (!negativo && valor == limite) {
         return std::nullopt;
     }
-    return static_cast<std::int32_t>(valor);
+    return static_cast<std::int32_t>(negativo ? -valor : valor);
 }
 
 // Writes the run that ends here into the group tables; false when its number is not a row.

@@ -3,6 +3,9 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include <cwchar>
+#include <iterator>
 #else
 #include <fcntl.h>
 #include <iconv.h>
