@@ -1,0 +1,90 @@
+#include <QDesktopServices>
+#include <QLabel>
+#include <QTest>
+#include <QUrl>
+
+#include "recursos/ajustes.h"
+#include "ventana/avisos/enlaces.h"
+
+// Stands in for the browser and the mail program: notes every address it is asked to open.
+class Navegador : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> abiertas;
+
+public slots:
+    void Abre(const QUrl& direccion) { abiertas.append(direccion); }
+};
+
+class PruebaEnlaces : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void webAbreLaDireccionDelVendedor();
+    void mailAbreUnCorreoAlVendedor();
+    void clicEnEtiquetaLlamaALaAccion();
+    void soloElClicIzquierdoDentroCuenta();
+
+private:
+    Navegador navegador;
+};
+
+void PruebaEnlaces::init() {
+    navegador.abiertas.clear();
+    for (const char* esquema : {"http", "https", "mailto"}) {
+        QDesktopServices::setUrlHandler(esquema, &navegador, "Abre");
+    }
+}
+
+void PruebaEnlaces::cleanup() {
+    for (const char* esquema : {"http", "https", "mailto"}) {
+        QDesktopServices::unsetUrlHandler(esquema);
+    }
+}
+
+void PruebaEnlaces::webAbreLaDireccionDelVendedor() {
+    ventana::IrAWeb();
+    QCOMPARE(navegador.abiertas.size(), 1);
+    QCOMPARE(navegador.abiertas[0].toString(), QString::fromUtf8(ajustes::DireccionWeb));
+}
+
+void PruebaEnlaces::mailAbreUnCorreoAlVendedor() {
+    ventana::IrAMail();
+    QCOMPARE(navegador.abiertas.size(), 1);
+    QCOMPARE(navegador.abiertas[0].toString(),
+             "mailto:" + QString::fromUtf8(ajustes::DireccionCorreo));
+}
+
+void PruebaEnlaces::clicEnEtiquetaLlamaALaAccion() {
+    QLabel etiqueta("www");
+    etiqueta.resize(100, 20);
+    ventana::AlHacerClic(&etiqueta, ventana::IrAWeb);
+    etiqueta.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&etiqueta));
+    QTest::mouseClick(&etiqueta, Qt::LeftButton, {}, QPoint(90, 10));
+    QCOMPARE(navegador.abiertas.size(), 1);
+    QCOMPARE(navegador.abiertas[0].toString(), QString::fromUtf8(ajustes::DireccionWeb));
+}
+
+void PruebaEnlaces::soloElClicIzquierdoDentroCuenta() {
+    QLabel etiqueta("www");
+    etiqueta.resize(100, 20);
+    int clics = 0;
+    ventana::AlHacerClic(&etiqueta, [&clics] { ++clics; });
+    etiqueta.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&etiqueta));
+    QTest::mouseClick(&etiqueta, Qt::RightButton, {}, QPoint(10, 10));
+    QCOMPARE(clics, 0);
+    // Pressed on the label but released beside it: no click.
+    QTest::mousePress(&etiqueta, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&etiqueta, Qt::LeftButton, {}, QPoint(150, 10));
+    QCOMPARE(clics, 0);
+    QTest::mouseClick(&etiqueta, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(clics, 1);
+}
+
+QTEST_MAIN(PruebaEnlaces)
+#include "prueba_enlaces.moc"
