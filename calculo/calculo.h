@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calculo/formulas.h"
+#include "calculo/tablas.h"
 
 namespace calculo {
 
@@ -33,5 +34,11 @@ struct DatosCalculo {
 // geometry is not an error: `avisoGeometriaInvalida` runs and that formula weighs 0.
 std::optional<std::u16string> CalculaPeso(const DatosCalculo& datos,
                                           const AvisoGeometria& avisoGeometriaInvalida);
+
+// The same action for a calculation kind given directly instead of taken from the shape row
+// (`forma` is then not read). Kinds 5, 8 and unknown kinds compute nothing, so they weigh 0
+// without looking up the material.
+std::optional<std::u16string> CalculaPesoDeTipo(TipoCalculo tipo, const DatosCalculo& datos,
+                                                const AvisoGeometria& avisoGeometriaInvalida);
 
 }  // namespace calculo

@@ -20,7 +20,8 @@ std::optional<long double> LeeNumero(std::u16string_view texto, char16_t separad
 
 // Fixed-point text with `decimales` decimals, right-aligned in at least `ancho` characters and
 // never cut ("%10.3f" and "%5.2f"): 18 significant digits, ties away from zero, no sign on a
-// value that rounds to zero, exponent form ("1.5E020") from 10^18 up.
+// value that rounds to zero, exponent form ("1.5E020") from 10^18 up. `decimales` is 0 or
+// more; with 0 there is no separator. A NaN or an infinity shows as "NAN", "INF" or "-INF".
 std::u16string MuestraNumero(long double valor, int ancho, int decimales, char16_t separador);
 
 }  // namespace calculo

@@ -1,0 +1,121 @@
+#include "calculo/calculo.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "calculo/numeros.h"
+
+namespace calculo {
+namespace {
+
+constexpr long double PiSextos = 0.52359877559829887307L;
+
+// A text that is not a number or a position outside its table: the action ends with nothing.
+struct DatoInvalido {};
+
+long double Lee(std::u16string_view texto, char16_t separador) {
+    const std::optional<long double> numero = LeeNumero(texto, separador);
+    if (!numero) {
+        throw DatoInvalido{};
+    }
+    return *numero;
+}
+
+template <typename T>
+T Fila(std::span<const T> tabla, std::int64_t indice) {
+    if (indice < 0 || indice >= std::ssize(tabla)) {
+        throw DatoInvalido{};
+    }
+    return tabla[static_cast<std::size_t>(indice)];
+}
+
+// The typed values once read: dimensions in millimetres and the piece count.
+struct Medidas {
+    std::array<double, 3> mm{};
+    double cantidad = 0;
+};
+
+Medidas LeeMedidas(const DatosCalculo& datos) {
+    Medidas medidas;
+    for (std::size_t k = 0; k < medidas.mm.size(); ++k) {
+        const long double numero = Lee(datos.medidas[k], datos.separador);
+        medidas.mm[k] = GuardaDouble(numero * Fila<double>(FactorUnidad, datos.unidades[k]));
+    }
+    medidas.cantidad = GuardaDouble(Lee(datos.cantidad, datos.separador));
+    return medidas;
+}
+
+// Outer diameter and wall of the chosen schedule of the chosen nominal size.
+std::pair<double, double> Canio(const DatosCalculo& datos) {
+    const std::int64_t fila =
+        std::int64_t{Fila<std::int32_t>(datos.grupoInicio, datos.nominal)} + datos.cedula;
+    if (fila > std::numeric_limits<std::int32_t>::max() ||
+        fila < std::numeric_limits<std::int32_t>::min()) {
+        throw DatoInvalido{};
+    }
+    return {Fila<double>(datos.diametrosExteriores, fila), Fila<double>(datos.espesores, fila)};
+}
+
+double PesoEnGramos(TipoCalculo tipo, const Medidas& medidas, const DatosCalculo& datos,
+                    const AvisoGeometria& aviso) {
+    const auto [d1, d2, d3] = medidas.mm;
+    const double n = medidas.cantidad;
+    const auto pesoEspecifico = [&] {
+        return Fila<double>(datos.pesosEspecificos, datos.material);
+    };
+    switch (tipo) {
+        case TipoCalculo::Aro: {
+            const double pared = GuardaDouble((static_cast<long double>(d1) - d2) / 2);
+            return tubos(d1, pared, d3, n, pesoEspecifico(), aviso);
+        }
+        case TipoCalculo::BarraCuadrada:
+            return chapas(d1, d1, d3, n, pesoEspecifico());
+        case TipoCalculo::BarraHexagonal:
+            return barras(d1, 6, d3, n, pesoEspecifico());
+        case TipoCalculo::BarraOctogonal:
+            return barras(d1, 8, d3, n, pesoEspecifico());
+        case TipoCalculo::Bloque:
+            return chapas(d1, d2, d3, n, pesoEspecifico());
+        case TipoCalculo::Cilindro:
+            return barras(d1, 0, d3, n, pesoEspecifico());
+        case TipoCalculo::Canio: {
+            const double rho = pesoEspecifico();
+            const auto [diametroExterior, espesor] = Canio(datos);
+            return tubos(diametroExterior, espesor, d3, n, rho, aviso);
+        }
+        case TipoCalculo::Esfera:
+            return GuardaDouble(static_cast<long double>(d1) * d1 * d1 * PiSextos * n / 1000 *
+                                pesoEspecifico());
+        case TipoCalculo::Tubo:
+            return tubos(d1, d2, d3, n, pesoEspecifico(), aviso);
+        default:  // kinds 5, 8 and any other: no shape, no weight
+            return 0;
+    }
+}
+
+}  // namespace
+
+std::optional<std::u16string> CalculaPesoDeTipo(TipoCalculo tipo, const DatosCalculo& datos,
+                                                const AvisoGeometria& avisoGeometriaInvalida) {
+    try {
+        const Medidas medidas = LeeMedidas(datos);
+        const double gramos = PesoEnGramos(tipo, medidas, datos, avisoGeometriaInvalida);
+        const double peso = GuardaDouble(Fila<double>(FactorPeso, datos.unidadPeso) *
+                                         static_cast<long double>(gramos));
+        return MuestraNumero(peso, 10, 3, datos.separador);
+    } catch (const ErrorDeCalculo&) {
+        return std::nullopt;
+    } catch (const DatoInvalido&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::u16string> CalculaPeso(const DatosCalculo& datos,
+                                          const AvisoGeometria& avisoGeometriaInvalida) {
+    if (datos.forma < 0 || datos.forma >= CantFormas) {
+        return std::nullopt;
+    }
+    return CalculaPesoDeTipo(FormasTipo[datos.forma], datos, avisoGeometriaInvalida);
+}
+
+}  // namespace calculo

@@ -1,0 +1,241 @@
+#include "calculo/numeros.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace calculo {
+namespace {
+
+// Every power of ten up to 10^27 is exact in the 64-bit significand of a long double.
+constexpr int MayorPotenciaExacta = 27;
+
+constexpr std::array<long double, MayorPotenciaExacta + 1> PotenciasExactas = [] {
+    std::array<long double, MayorPotenciaExacta + 1> potencias{};
+    long double potencia = 1.0L;
+    for (long double& p : potencias) {
+        p = potencia;
+        potencia *= 10.0L;
+    }
+    return potencias;
+}();
+
+// valor × 10^exponente, rounded once while the power of ten is exact. Larger powers are
+// applied in two halves so that neither half overflows or underflows before the product does.
+long double PorPotenciaDeDiez(long double valor, int exponente) {
+    if (exponente >= 0 && exponente <= MayorPotenciaExacta) {
+        return valor * PotenciasExactas[exponente];
+    }
+    if (exponente < 0 && -exponente <= MayorPotenciaExacta) {
+        return valor / PotenciasExactas[-exponente];
+    }
+    const int mitad = exponente / 2;
+    return valor * std::pow(10.0L, mitad) * std::pow(10.0L, exponente - mitad);
+}
+
+// The digits of a typed number as an exact integer and a power of ten. Only the first 19
+// significant digits are kept (they always fit a uint64); leading zeros do not count, and
+// later digits are dropped, only moving the power of ten.
+struct Mantisa {
+    static constexpr int MaximoSignificativas = 19;
+
+    std::uint64_t entero = 0;
+    int significativas = 0;
+    int escala = 0;  // the value is entero × 10^escala
+    int cifrasLeidas = 0;
+
+    void Agrega(int cifra, bool esDecimal) {
+        ++cifrasLeidas;
+        if (significativas < MaximoSignificativas) {
+            entero = entero * 10 + cifra;
+            if (entero != 0) {
+                ++significativas;
+            }
+            if (esDecimal) {
+                --escala;
+            }
+        } else if (!esDecimal) {
+            ++escala;
+        }
+    }
+};
+
+// Exponent digits are taken while the exponent stays below this value; a digit left over then
+// makes the text invalid.
+constexpr int TopeExponente = 500;
+
+// The magnitude of a value rounded to 18 significant digits: `cifras` holds them, the first
+// one standing for 10^exponente.
+struct Decimal18 {
+    static constexpr int Cifras = 18;
+
+    std::string cifras;
+    int exponente = 0;
+
+    int CifraDe(int potenciaDeDiez) const {
+        const int posicion = exponente - potenciaDeDiez;
+        return posicion >= 0 && posicion < Cifras ? cifras[posicion] - '0' : 0;
+    }
+};
+
+Decimal18 RedondeaA18Cifras(long double magnitud) {
+    if (magnitud == 0) {
+        return {std::string(Decimal18::Cifras, '0'), 0};
+    }
+    const long double minimo = PotenciasExactas[Decimal18::Cifras - 1];
+    const long double tope = PotenciasExactas[Decimal18::Cifras];
+    int exponente = static_cast<int>(std::floor(std::log10(magnitud)));
+    long double escalado = PorPotenciaDeDiez(magnitud, Decimal18::Cifras - 1 - exponente);
+    // The logarithm can land one off next to a power of ten.
+    if (escalado >= tope || escalado < minimo) {
+        exponente += escalado >= tope ? 1 : -1;
+        escalado = PorPotenciaDeDiez(magnitud, Decimal18::Cifras - 1 - exponente);
+    }
+    escalado = std::rint(escalado);
+    if (escalado == tope) {
+        escalado = minimo;
+        ++exponente;
+    }
+    return {std::to_string(static_cast<std::uint64_t>(escalado)), exponente};
+}
+
+std::u16string AUtf16(const std::string& ascii) {
+    return {ascii.begin(), ascii.end()};
+}
+
+// Adds one unit of the last digit to a string of decimal digits.
+void SumaUno(std::u16string& cifras) {
+    for (auto cifra = cifras.rbegin(); cifra != cifras.rend(); ++cifra) {
+        if (*cifra != u'9') {
+            ++*cifra;
+            return;
+        }
+        *cifra = u'0';
+    }
+    cifras.insert(cifras.begin(), u'1');
+}
+
+// Integer part, separator and `decimales` digits, rounded half away from zero.
+std::u16string EnFormaFija(const Decimal18& numero, int decimales, char16_t separador) {
+    std::u16string cifras;
+    for (int potencia = std::max(numero.exponente, 0); potencia >= -decimales; --potencia) {
+        cifras += static_cast<char16_t>(u'0' + numero.CifraDe(potencia));
+    }
+    if (numero.CifraDe(-decimales - 1) >= 5) {
+        SumaUno(cifras);
+    }
+    if (decimales > 0) {
+        cifras.insert(cifras.end() - decimales, separador);
+    }
+    return cifras;
+}
+
+// First digit, the other significant digits after the separator, and a three-digit exponent.
+std::u16string EnFormaExponencial(const Decimal18& numero, char16_t separador) {
+    std::string significativas = numero.cifras;
+    significativas.erase(significativas.find_last_not_of('0') + 1);
+    std::u16string texto = AUtf16(significativas.substr(0, 1));
+    if (significativas.size() > 1) {
+        texto += separador + AUtf16(significativas.substr(1));
+    }
+    std::string exponente = std::to_string(numero.exponente);
+    exponente.insert(0, exponente.size() < 3 ? 3 - exponente.size() : 0, '0');
+    return texto + u'E' + AUtf16(exponente);
+}
+
+std::u16string AlineaALaDerecha(std::u16string texto, int ancho) {
+    if (std::ssize(texto) < ancho) {
+        texto.insert(0, ancho - texto.size(), u' ');
+    }
+    return texto;
+}
+
+}  // namespace
+
+std::optional<long double> LeeNumero(std::u16string_view texto, char16_t separador) {
+    std::size_t posicion = 0;
+    const auto toma = [&](char16_t caracter) {
+        const bool coincide = posicion < texto.size() && texto[posicion] == caracter;
+        posicion += coincide ? 1 : 0;
+        return coincide;
+    };
+    const auto cifra = [&]() -> int {  // the digit at the current position, or -1
+        if (posicion < texto.size() && texto[posicion] >= u'0' && texto[posicion] <= u'9') {
+            return texto[posicion] - u'0';
+        }
+        return -1;
+    };
+
+    while (toma(u' ')) {
+    }
+    const bool negativo = toma(u'-');
+    if (!negativo) {
+        toma(u'+');
+    }
+
+    Mantisa mantisa;
+    for (; cifra() >= 0; ++posicion) {
+        mantisa.Agrega(cifra(), false);
+    }
+    const bool conSeparador = toma(separador);
+    if (conSeparador) {
+        for (; cifra() >= 0; ++posicion) {
+            mantisa.Agrega(cifra(), true);
+        }
+    }
+    if (mantisa.cifrasLeidas == 0 && !conSeparador) {
+        return std::nullopt;
+    }
+
+    int exponente = 0;
+    if (toma(u'E') || toma(u'e')) {
+        const bool exponenteNegativo = toma(u'-');
+        if (!exponenteNegativo) {
+            toma(u'+');
+        }
+        for (; exponente < TopeExponente && cifra() >= 0; ++posicion) {
+            exponente = exponente * 10 + cifra();
+        }
+        if (cifra() >= 0) {
+            return std::nullopt;
+        }
+        exponente = exponenteNegativo ? -exponente : exponente;
+    }
+
+    while (toma(u' ')) {
+    }
+    if (posicion != texto.size()) {
+        return std::nullopt;
+    }
+
+    const long double valor =
+        PorPotenciaDeDiez(static_cast<long double>(mantisa.entero), mantisa.escala + exponente);
+    if (std::isinf(valor)) {
+        return std::nullopt;
+    }
+    return negativo ? -valor : valor;
+}
+
+std::u16string MuestraNumero(long double valor, int ancho, int decimales, char16_t separador) {
+    if (std::isnan(valor)) {
+        return AlineaALaDerecha(u"NAN", ancho);
+    }
+    if (std::isinf(valor)) {
+        return AlineaALaDerecha(valor < 0 ? u"-INF" : u"INF", ancho);
+    }
+    const Decimal18 numero = RedondeaA18Cifras(std::fabs(valor));
+    std::u16string texto = numero.exponente < Decimal18::Cifras
+                               ? EnFormaFija(numero, decimales, separador)
+                               : EnFormaExponencial(numero, separador);
+    const bool redondeaACero =
+        std::none_of(texto.begin(), texto.end(), [](char16_t c) { return c >= u'1' && c <= u'9'; });
+    if (valor < 0 && !redondeaACero) {
+        texto.insert(0, 1, u'-');
+    }
+    return AlineaALaDerecha(std::move(texto), ancho);
+}
+
+}  // namespace calculo

@@ -1,0 +1,282 @@
+// The calculate action from texts and selections to the shown weight: every shape and kind,
+// the unit factors, the geometry warning of ring, tube and pipe, and every way it fails.
+#include "calculo/calculo.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace calculo {
+namespace {
+
+enum Forma {
+    Alambre,
+    Aro,
+    BarraCuadrada,
+    BarraHexagonal,
+    BarraOctogonal,
+    BarraRectangular,
+    BarraRedonda,
+    CanioEstandard,
+    Chapa,
+    Disco,
+    Esfera,
+    Tubo,
+};
+enum Unidad { mm, cm, m, pulg, pie, yarda };
+enum UnidadPeso { Kg, g, Libras };
+
+// Steel 7.85 and a specific weight of 1 g/cm3 that leaves volumes as they are.
+const std::vector<double> PesosEspecificos{7.85, 1.0};
+constexpr int Acero = 0;
+constexpr int Unitario = 1;
+
+// Two nominal sizes: rows 0-1 and rows 2-4; row 4 holds a wall too thick for its diameter.
+const std::vector<std::int32_t> GrupoInicio{0, 2};
+const std::vector<double> CanioDiamExt{10.3, 10.3, 21.3, 21.3, 21.3};
+const std::vector<double> CanioEspesor{1.73, 2.41, 2.77, 3.73, 20.0};
+
+DatosCalculo Datos(int forma, std::array<std::u16string, 3> medidas,
+                   std::array<int, 3> unidades = {mm, mm, mm}, int unidadPeso = Kg) {
+    return {.medidas = std::move(medidas),
+            .unidades = unidades,
+            .cantidad = u"1",
+            .forma = forma,
+            .material = Acero,
+            .pesosEspecificos = PesosEspecificos,
+            .nominal = 0,
+            .cedula = 0,
+            .grupoInicio = GrupoInicio,
+            .diametrosExteriores = CanioDiamExt,
+            .espesores = CanioEspesor,
+            .unidadPeso = unidadPeso};
+}
+
+DatosCalculo ConCantidad(DatosCalculo datos, std::u16string cantidad) {
+    datos.cantidad = std::move(cantidad);
+    return datos;
+}
+
+DatosCalculo ConMaterial(DatosCalculo datos, int material) {
+    datos.material = material;
+    return datos;
+}
+
+DatosCalculo ConCanio(DatosCalculo datos, int nominal, int cedula) {
+    datos.nominal = nominal;
+    datos.cedula = cedula;
+    return datos;
+}
+
+DatosCalculo ConSeparador(DatosCalculo datos, char16_t separador) {
+    datos.separador = separador;
+    return datos;
+}
+
+struct Calculo {
+    const char* nombre;
+    DatosCalculo datos;
+    std::u16string resultado;  // expected figures worked out by hand
+};
+
+const Calculo Calculos[] = {
+    {"AlambreDosMmCienMetros", Datos(Alambre, {u"2", u"0", u"100"}, {mm, mm, m}), u"     2.466"},
+    {"AroEnGramos", Datos(Aro, {u"100", u"60", u"10"}, {mm, mm, mm}, g), u"   394.584"},
+    {"AroSinAgujeroPesaComoDisco", Datos(Aro, {u"100", u"0", u"10"}, {mm, mm, mm}, g),
+     u"   616.538"},
+    {"BarraCuadrada", Datos(BarraCuadrada, {u"20", u"0", u"2"}, {mm, mm, m}), u"     6.280"},
+    {"BarraHexagonalUsa0866025", Datos(BarraHexagonal, {u"10", u"0", u"1"}, {mm, mm, m}),
+     u"     0.680"},
+    {"BarraHexagonalEnGramos", Datos(BarraHexagonal, {u"10", u"0", u"1"}, {mm, mm, m}, g),
+     u"   679.830"},
+    {"BarraOctogonalUsa082842", Datos(BarraOctogonal, {u"10", u"0", u"1"}, {mm, mm, m}, g),
+     u"   650.310"},
+    {"BarraRectangular", Datos(BarraRectangular, {u"10", u"20", u"1000"}), u"     1.570"},
+    {"BarraRedondaDiezMmUnMetro", Datos(BarraRedonda, {u"10", u"0", u"1"}, {mm, mm, m}),
+     u"     0.617"},
+    {"CanioTomaDiametroYParedDelCatalogo",
+     ConCanio(Datos(CanioEstandard, {u"999", u"999", u"6"}, {mm, mm, m}), 1, 0), u"     7.595"},
+    {"Chapa", Datos(Chapa, {u"3", u"1000", u"2"}, {mm, mm, m}), u"    47.100"},
+    {"DiscoEnGramos", Datos(Disco, {u"100", u"0", u"10"}, {mm, mm, mm}, g), u"   616.538"},
+    {"EsferaSoloUsaLaPrimeraMedida",
+     ConCantidad(Datos(Esfera, {u"10", u"999", u"5e3"}, {mm, mm, mm}, g), u"2"), u"     8.221"},
+    {"Tubo", Datos(Tubo, {u"50", u"5", u"2"}, {mm, mm, m}), u"    11.098"},
+    {"TuboConParedMitadPesaComoBarra", Datos(Tubo, {u"10", u"5", u"1"}, {mm, mm, m}),
+     u"     0.617"},
+    {"CantidadFraccionaria",
+     ConCantidad(Datos(BarraRedonda, {u"10", u"0", u"1"}, {mm, mm, m}), u"2.5"), u"     1.541"},
+    {"CantidadCero", ConCantidad(Datos(BarraRedonda, {u"10", u"0", u"1"}, {mm, mm, m}), u"0"),
+     u"     0.000"},
+    {"CantidadNegativaDaPesoNegativo",
+     ConCantidad(Datos(BarraRedonda, {u"10", u"0", u"1"}, {mm, mm, m}), u"-1"), u"    -0.617"},
+    {"LargoNegativoDaPesoNegativo", Datos(BarraRedonda, {u"10", u"0", u"-1"}, {mm, mm, m}),
+     u"    -0.617"},
+    {"NegativoQueRedondeaACeroSinSigno", Datos(BarraRedonda, {u"1", u"0", u"-1"}), u"     0.000"},
+    {"NegativoDeMilesimasConSigno", Datos(BarraRedonda, {u"1", u"0", u"-1"}, {mm, mm, mm}, g),
+     u"    -0.006"},
+    {"ResultadoEnFormaExponencial",
+     ConMaterial(Datos(Chapa, {u"1.5e10", u"1e10", u"1000"}, {mm, mm, mm}, g), Unitario),
+     u"   1.5E020"},
+    {"ComaComoSeparador",
+     ConSeparador(Datos(BarraRedonda, {u"10,0", u"0", u"1"}, {mm, mm, m}), u','), u"     0,617"},
+    {"PulgadaEs25399Mm",
+     ConMaterial(Datos(Chapa, {u"1", u"1", u"1000"}, {pulg, mm, mm}, g), Unitario), u"    25.399"},
+    {"PieEs304794Mm", ConMaterial(Datos(Chapa, {u"1", u"1", u"1000"}, {pie, mm, mm}, g), Unitario),
+     u"   304.794"},
+    {"YardaEs914382Mm",
+     ConMaterial(Datos(Chapa, {u"1", u"1", u"1000"}, {yarda, mm, mm}, g), Unitario), u"   914.382"},
+    {"CentimetroYMetro", ConMaterial(Datos(Chapa, {u"1", u"1", u"1"}, {cm, m, mm}, g), Unitario),
+     u"    10.000"},
+    {"UnidadesDistintasEnCadaMedida",
+     ConMaterial(Datos(Chapa, {u"1", u"1", u"1"}, {pulg, pie, yarda}, g), Unitario), u"  7078.654"},
+    {"MilGramosEnLibras",
+     ConMaterial(Datos(Chapa, {u"100", u"100", u"100"}, {mm, mm, mm}, Libras), Unitario),
+     u"     2.205"},
+    {"LibraEs00022048", ConMaterial(Datos(Chapa, {u"1", u"1", u"1"}, {m, m, m}, Libras), Unitario),
+     u"  2204.800"},
+};
+
+class CalculoDePeso : public testing::TestWithParam<Calculo> {};
+
+TEST_P(CalculoDePeso, MuestraElPesoSinAvisar) {
+    const Calculo& fila = GetParam();
+    int avisos = 0;
+    EXPECT_EQ(CalculaPeso(fila.datos, [&] { ++avisos; }), fila.resultado);
+    EXPECT_EQ(avisos, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, CalculoDePeso, testing::ValuesIn(Calculos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// With every dimension "0" and one piece, as after a shape change, every shape weighs zero.
+class TodoCero : public testing::TestWithParam<int> {};
+
+TEST_P(TodoCero, PesaCero) {
+    int avisos = 0;
+    EXPECT_EQ(CalculaPeso(Datos(GetParam(), {u"0", u"0", u"0"}), [&] { ++avisos; }), u"     0.000");
+    EXPECT_EQ(avisos, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CadaForma, TodoCero, testing::Range(0, CantFormas));
+
+// Kinds that belong to no shape compute nothing: zero, and the material is not looked up.
+class TipoSinForma : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(TipoSinForma, PesaCeroSinMirarElMaterial) {
+    const auto tipo = static_cast<TipoCalculo>(GetParam());
+    const DatosCalculo datos = ConMaterial(Datos(BarraRedonda, {u"10", u"10", u"10"}), -1);
+    EXPECT_EQ(CalculaPesoDeTipo(tipo, datos, [] {}), u"     0.000");
+}
+
+TEST_P(TipoSinForma, IgualLeeLosTextos) {
+    const auto tipo = static_cast<TipoCalculo>(GetParam());
+    EXPECT_EQ(CalculaPesoDeTipo(tipo, Datos(BarraRedonda, {u"10", u"x", u"10"}), [] {}),
+              std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipos, TipoSinForma, testing::Values(5, 8, 11, -1), [](const auto& info) {
+    return (info.param < 0 ? "TipoMenos" : "Tipo") + std::to_string(std::abs(info.param));
+});
+
+// Walls that do not fit the outer diameter: one warning, then the action shows zero.
+struct GeometriaInvalida {
+    const char* nombre;
+    DatosCalculo datos;
+};
+
+const GeometriaInvalida Geometrias[] = {
+    {"AroInteriorMayorQueExterior", Datos(Aro, {u"50", u"80", u"10"})},
+    {"AroInteriorNegativo", Datos(Aro, {u"10", u"-5", u"10"})},
+    {"AroExteriorNegativo", Datos(Aro, {u"-10", u"0", u"10"})},
+    {"TuboParedMayorQueLaMitad", Datos(Tubo, {u"10", u"5.001", u"1000"})},
+    {"TuboParedNegativa", Datos(Tubo, {u"10", u"-1", u"1000"})},
+    {"CanioConParedDemasiadoGruesa", ConCanio(Datos(CanioEstandard, {u"0", u"0", u"1"}), 1, 2)},
+};
+
+class GeometriaDeTubo : public testing::TestWithParam<GeometriaInvalida> {};
+
+TEST_P(GeometriaDeTubo, AvisaUnaVezYMuestraCero) {
+    int avisos = 0;
+    EXPECT_EQ(CalculaPeso(GetParam().datos, [&] { ++avisos; }), u"     0.000");
+    EXPECT_EQ(avisos, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, GeometriaDeTubo, testing::ValuesIn(Geometrias),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(GeometriaDeTubo, UnErrorPosteriorIgualTerminaSinResultado) {
+    DatosCalculo datos = Datos(Tubo, {u"10", u"6", u"1000"});
+    datos.unidadPeso = CantUnidadesPeso;
+    int avisos = 0;
+    EXPECT_EQ(CalculaPeso(datos, [&] { ++avisos; }), std::nullopt);
+    EXPECT_EQ(avisos, 1);
+}
+
+// Every failure of the action: no result and no warning.
+struct Fallo {
+    const char* nombre;
+    DatosCalculo datos;
+};
+
+DatosCalculo Redonda() {
+    return Datos(BarraRedonda, {u"10", u"0", u"1000"});
+}
+
+template <typename Cambio>
+DatosCalculo Cambia(DatosCalculo datos, Cambio cambio) {
+    cambio(datos);
+    return datos;
+}
+
+const std::vector<std::int32_t> InicioAlTope{std::numeric_limits<std::int32_t>::max()};
+const std::vector<double> UnEspesor{1.73};
+
+const Fallo Fallos[] = {
+    {"TextoInvalidoEnMedida1", Datos(BarraRedonda, {u"12,5", u"0", u"1000"})},
+    {"TextoInvalidoEnMedidaQueLaFormaNoUsa", Datos(Esfera, {u"10", u"abc", u"0"})},
+    {"MedidaVacia", Datos(BarraRedonda, {u"10", u"0", u""})},
+    {"CantidadInvalida", ConCantidad(Redonda(), u"1 000")},
+    {"CantidadVacia", ConCantidad(Redonda(), u"")},
+    {"ExponenteDemasiadoLargo", Datos(BarraRedonda, {u"1e5000", u"0", u"1000"})},
+    {"NumeroFueraDeUnDouble", Datos(BarraRedonda, {u"1e400", u"0", u"1000"})},
+    {"CantidadFueraDeUnDouble", ConCantidad(Redonda(), u"1e400")},
+    {"UnidadLlevaFueraDeUnDouble", Datos(BarraRedonda, {u"10", u"0", u"1e306"}, {mm, mm, m})},
+    {"ProductoFueraDeUnDouble", Datos(Chapa, {u"1e300", u"1e300", u"1"})},
+    {"UnidadNegativa", Datos(BarraRedonda, {u"10", u"0", u"1000"}, {-1, mm, mm})},
+    {"UnidadSeisEnMedidaQueLaFormaNoUsa", Datos(Esfera, {u"10", u"0", u"0"}, {mm, mm, 6})},
+    {"FormaNegativa", Datos(-1, {u"10", u"0", u"1000"})},
+    {"FormaDoce", Datos(CantFormas, {u"10", u"0", u"1000"})},
+    {"MaterialNegativo", ConMaterial(Redonda(), -1)},
+    {"MaterialFueraDeLaTabla", ConMaterial(Redonda(), 2)},
+    {"MaterialFueraDeLaTablaEnElCanio",
+     ConMaterial(ConCanio(Datos(CanioEstandard, {u"0", u"0", u"1"}), 1, 2), 2)},
+    {"NominalNegativo", ConCanio(Datos(CanioEstandard, {u"0", u"0", u"1"}), -1, 0)},
+    {"NominalFueraDeLaTabla", ConCanio(Datos(CanioEstandard, {u"0", u"0", u"1"}), 2, 0)},
+    {"FilaNegativa", ConCanio(Datos(CanioEstandard, {u"0", u"0", u"1"}), 0, -1)},
+    {"FilaFueraDeLaTabla", ConCanio(Datos(CanioEstandard, {u"0", u"0", u"1"}), 1, 3)},
+    {"FilaSinEspesor", Cambia(ConCanio(Datos(CanioEstandard, {u"0", u"0", u"1"}), 0, 1),
+                              [](DatosCalculo& d) { d.espesores = UnEspesor; })},
+    {"SumaDeFilaDesbordaInt32", Cambia(ConCanio(Datos(CanioEstandard, {u"0", u"0", u"1"}), 0, 1),
+                                       [](DatosCalculo& d) { d.grupoInicio = InicioAlTope; })},
+    {"UnidadDePesoNegativa", Datos(BarraRedonda, {u"10", u"0", u"1000"}, {mm, mm, mm}, -1)},
+    {"UnidadDePesoTres", Datos(BarraRedonda, {u"10", u"0", u"1000"}, {mm, mm, mm}, 3)},
+};
+
+class FalloDelCalculo : public testing::TestWithParam<Fallo> {};
+
+TEST_P(FalloDelCalculo, TerminaSinResultado) {
+    int avisos = 0;
+    EXPECT_EQ(CalculaPeso(GetParam().datos, [&] { ++avisos; }), std::nullopt);
+    EXPECT_EQ(avisos, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, FalloDelCalculo, testing::ValuesIn(Fallos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+}  // namespace calculo
