@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "calculo/numeros.h"
 
@@ -79,9 +80,8 @@ double PesoEnGramos(TipoCalculo tipo, const Medidas& medidas, const DatosCalculo
         case TipoCalculo::Cilindro:
             return barras(d1, 0, d3, n, pesoEspecifico());
         case TipoCalculo::Canio: {
-            const double rho = pesoEspecifico();
             const auto [diametroExterior, espesor] = Canio(datos);
-            return tubos(diametroExterior, espesor, d3, n, rho, aviso);
+            return tubos(diametroExterior, espesor, d3, n, pesoEspecifico(), aviso);
         }
         case TipoCalculo::Esfera:
             return GuardaDouble(static_cast<long double>(d1) * d1 * d1 * PiSextos * n / 1000 *
