@@ -1,0 +1,335 @@
+#include "ventana/main.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStringView>
+#include <array>
+
+#include "calculo/calculo.h"
+#include "calculo/numeros.h"
+#include "recursos/ajustes.h"
+#include "ui_main.h"
+#include "ventana/botonpordefecto.h"
+#include "ventana/etiquetas.h"
+#include "ventana/letras.h"
+#include "ventana/mensajes.h"
+#include "ventana/regional.h"
+#include "ventana/salidaentrada.h"
+#include "ventana/terminacion.h"
+
+namespace ventana {
+namespace {
+
+const QString TituloErrorSistema = QStringLiteral("ERROR DEL SISTEMA");
+const QString TextoNumeroInvalido =
+    QStringLiteral("Ha ingresado algún número inválido. Por favor corríjalo.");
+const QString TituloNumeroInvalido = QStringLiteral("Número Inválido");
+const QString TextoGeometriaInvalida = QStringLiteral(
+    "El diámetro interior o el espesor no son válidos para el diámetro exterior ingresado. Por "
+    "favor corríjalo.");
+const QString TituloGeometriaInvalida = QStringLiteral("Datos inválidos");
+const QString TextoEntradaInvalida = QStringLiteral(
+    "Presione ACEPTAR/OK para correjirlo manualmente ó CANCELAR/CANCEL para ponerlo en cero.");
+const QString TituloEntradaInvalida = QStringLiteral("El valor ingresado NO es un número válido");
+
+QString Texto(std::u16string_view texto) {
+    return QStringView(texto).toString();
+}
+
+// Enabled state first, then visibility, as the measure rows are arranged.
+void Habilita(QWidget* control, bool habilitado) {
+    control->setEnabled(habilitado);
+    control->setVisible(habilitado);
+}
+
+}  // namespace
+
+int FilaMaterialInicial(std::size_t cantidadMateriales) {
+    return cantidadMateriales >= 2 ? 1 : 0;
+}
+
+TForm1::TForm1(QWidget* padre) : QMainWindow(padre), ui(std::make_unique<Ui::TForm1>()) {
+    ui->setupUi(this);
+    AplicaAlturasDeLetra(*this);
+    ui->StatusBar1->setFont(QApplication::font(ui->StatusBar1));
+    // Every label but the result box and the logo is as wide as its text.
+    for (QLabel* etiqueta : findChildren<QLabel*>()) {
+        if (etiqueta != ui->lResultado && etiqueta != ui->Image1) {
+            AjustaAlTexto(*etiqueta,
+                          etiqueta == ui->lPesoEsp ? Anclaje::Derecha : Anclaje::Izquierda);
+        }
+    }
+    FijaTexto(*ui->Label12, QString::fromUtf8(ajustes::LineaTelefono));
+    FijaTexto(*ui->Label17, u' ' + QString::fromUtf8(ajustes::DireccionCorreo));
+    Timer1.setInterval(3000);
+    move(screen()->availableGeometry().center() - rect().center());
+
+    ConectaControles();
+    FormCreate();
+    ui->MaterialSel->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConectaControles() {
+    // Lists answer the user's picks only, never the program's own selections.
+    connect(ui->MaterialSel, &QComboBox::activated, this, &TForm1::MaterialSelChange);
+    connect(ui->FormaSel, &QComboBox::activated, this, &TForm1::FormaSelChange);
+    connect(ui->ComboCanio1, &QComboBox::activated, this, &TForm1::ComboCanio1Change);
+    connect(ui->ComboUnidad1, &QComboBox::activated, this, &TForm1::ComboUnidad1Change);
+    connect(ui->ComboUnidad2, &QComboBox::activated, this, &TForm1::ComboUnidad2Change);
+    connect(ui->ComboUnidad3, &QComboBox::activated, this, &TForm1::ComboUnidad3Change);
+    connect(ui->ComboUnidadPeso, &QComboBox::activated, this, &TForm1::ComboUnidadPesoChange);
+    // Entries answer every change of their text, the program's own included.
+    connect(ui->EditMedida1, &QLineEdit::textChanged, this, &TForm1::EditMedida1Change);
+    connect(ui->EditMedida2, &QLineEdit::textChanged, this, &TForm1::EditMedida2Change);
+    connect(ui->EditMedida3, &QLineEdit::textChanged, this, &TForm1::EditMedida3Change);
+    connect(ui->EditCantidad, &QLineEdit::textChanged, this, &TForm1::EditCantidadChange);
+
+    auto* salida = new SalidaDeEntrada(this);
+    salida->Vigila(ui->EditMedida1, [this] { EditMedida1Exit(); });
+    salida->Vigila(ui->EditMedida2, [this] { EditMedida2Exit(); });
+    salida->Vigila(ui->EditMedida3, [this] { EditMedida3Exit(); });
+    salida->Vigila(ui->EditCantidad, [this] { EditCantidadExit(); });
+
+    connect(ui->botCalcular, &QPushButton::clicked, this, &TForm1::botCalcularClick);
+    connect(ui->botLimpiar, &QPushButton::clicked, this, &TForm1::botLimpiarClick);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    new BotonPorDefecto(this, ui->botCalcular);
+}
+
+void TForm1::FormCreate() {
+    LeeMateriales();
+    LeeCanios();  // read whatever the material catalogue gave, so both failures are reported
+    if (TerminacionSolicitada()) {
+        return;
+    }
+    LlenaListas();
+
+    ui->FormaSel->setCurrentIndex(0);
+    estado.MaterialActual = 0;
+    estado.FormaActual = 0;
+    ui->MaterialSel->setCurrentIndex(FilaMaterialInicial(Materiales.MatNombre.size()));
+    estado.PrimeraVez = true;
+    MaterialSelChange();
+    FormaSelChange();
+    botLimpiarClick();
+}
+
+void TForm1::LeeMateriales() {
+    if (!catalogos::CargaMateriales("Inicio.txt", SeparadorDecimal(), Materiales)) {
+        MuestraMensaje(this, QStringLiteral("Error al cargar las tablas (#1)"), TituloErrorSistema);
+        SolicitaTerminacion();
+    }
+}
+
+void TForm1::LeeCanios() {
+    if (!catalogos::CargaCanios("Inicio2.txt", SeparadorDecimal(), Canios)) {
+        MuestraMensaje(this, QStringLiteral("Error al cargar las tablas (#2)"), TituloErrorSistema);
+        SolicitaTerminacion();
+    }
+}
+
+void TForm1::LlenaListas() {
+    for (const std::u16string& nombre : Materiales.MatNombre) {
+        ui->MaterialSel->addItem(Texto(nombre));
+    }
+    for (std::u16string_view nombre : calculo::FormasNombre) {
+        ui->FormaSel->addItem(Texto(nombre));
+    }
+    FormasB = calculo::DerivaFormasB();
+    for (std::u16string_view unidad : calculo::Unidades) {
+        for (const FilaMedida& fila : FilasMedida()) {
+            fila.unidad->addItem(Texto(unidad));
+        }
+    }
+    for (std::u16string_view unidad : calculo::UnidadesPeso) {
+        ui->ComboUnidadPeso->addItem(Texto(unidad));
+    }
+    for (std::int32_t grupo = 0; grupo < Canios.CantGrupos; ++grupo) {
+        ui->ComboCanio1->addItem(Texto(Canios.GrupoNombre[grupo]));
+    }
+}
+
+std::array<TForm1::FilaMedida, 3> TForm1::FilasMedida() const {
+    return {{
+        {ui->LabelMedida1, ui->EditMedida1, ui->ComboUnidad1},
+        {ui->LabelMedida2, ui->EditMedida2, ui->ComboUnidad2},
+        {ui->LabelMedida3, ui->EditMedida3, ui->ComboUnidad3},
+    }};
+}
+
+void TForm1::MaterialSelChange() {
+    estado.MaterialActual = ui->MaterialSel->currentIndex();
+    MuestraMaterial();
+    LimpiaResultado();
+}
+
+void TForm1::MuestraMaterial() {
+    const auto fila = static_cast<std::size_t>(estado.MaterialActual);
+    const std::u16string pesoEspecifico =
+        calculo::MuestraNumero(Materiales.MatPesoEsp[fila], 5, 2, SeparadorDecimal());
+    FijaTexto(*ui->lPesoEsp, Texto(pesoEspecifico), Anclaje::Derecha);
+    FijaTexto(*ui->lUNS, Texto(Materiales.MatUNS[fila]));
+    FijaTexto(*ui->lWNr, Texto(Materiales.MatWNr[fila]));
+}
+
+void TForm1::FormaSelChange() {
+    Inicializacion(estado.PrimeraVez);
+    estado.PrimeraVez = false;
+    estado.FormaActual = ui->FormaSel->currentIndex();
+
+    const auto forma = static_cast<std::size_t>(estado.FormaActual);
+    const std::array<std::u16string_view, 3> leyendas{calculo::FormasMedida1[forma],
+                                                      calculo::FormasMedida2[forma],
+                                                      calculo::FormasMedida3[forma]};
+    const bool esCanio = estado.FormaActual == calculo::FormaCanio;
+    const auto filas = FilasMedida();
+    for (std::size_t ranura = 0; ranura < filas.size(); ++ranura) {
+        const bool usada = FormasB[forma].DimB[ranura];
+        // For the pipe the two pipe lists stand in for the first two rows.
+        const bool conEntrada = usada && !(esCanio && ranura < 2);
+        FijaTexto(*filas[ranura].leyenda, Texto(leyendas[ranura]));
+        filas[ranura].leyenda->setEnabled(usada);
+        Habilita(filas[ranura].entrada, conEntrada);
+        Habilita(filas[ranura].unidad, conEntrada);
+    }
+    Habilita(ui->ComboCanio1, esCanio);
+    Habilita(ui->ComboCanio2, esCanio);
+
+    for (const FilaMedida& fila : filas) {
+        fila.entrada->setText(QStringLiteral("0"));
+    }
+    ui->EditCantidad->setText(QStringLiteral("1"));
+
+    ui->ComboCanio1->setCurrentIndex(0);
+    if (esCanio) {
+        ComboCanio1Change();
+    }
+    ui->ComboCanio2->setCurrentIndex(0);
+    LimpiaResultado();
+}
+
+void TForm1::Inicializacion(bool inicial) {
+    for (const FilaMedida& fila : FilasMedida()) {
+        fila.unidad->setCurrentIndex(0);
+    }
+    if (inicial) {
+        ui->ComboUnidadPeso->setCurrentIndex(0);
+    }
+    for (const FilaMedida& fila : FilasMedida()) {
+        fila.entrada->setText(QStringLiteral("0"));
+    }
+    ui->EditCantidad->setText(QStringLiteral("0"));
+}
+
+void TForm1::ComboCanio1Change() {
+    const auto grupo = static_cast<std::size_t>(ui->ComboCanio1->currentIndex());
+    const std::int32_t primera = Canios.GrupoInicio[grupo];
+    QStringList cedulas;
+    for (std::int32_t cedula = 0; cedula < Canios.GrupoCantidad[grupo]; ++cedula) {
+        cedulas.append(Texto(Canios.CanioCedula[static_cast<std::size_t>(primera + cedula)]));
+    }
+    ui->ComboCanio2->clear();
+    ui->ComboCanio2->addItems(cedulas);
+    ui->ComboCanio2->setCurrentIndex(0);
+}
+
+void TForm1::PruebaEntrada(QLineEdit* entrada) {
+    if (calculo::LeeNumero(entrada->text().toStdU16String(), SeparadorDecimal())) {
+        return;
+    }
+    if (!PreguntaAceptar(this, TextoEntradaInvalida, TituloEntradaInvalida)) {
+        entrada->setText(QStringLiteral("0"));
+    }
+    entrada->setFocus();
+    activateWindow();
+}
+
+void TForm1::EditMedida1Exit() {
+    PruebaEntrada(ui->EditMedida1);
+}
+void TForm1::EditMedida2Exit() {
+    PruebaEntrada(ui->EditMedida2);
+}
+void TForm1::EditMedida3Exit() {
+    PruebaEntrada(ui->EditMedida3);
+}
+void TForm1::EditCantidadExit() {
+    PruebaEntrada(ui->EditCantidad);
+}
+
+void TForm1::EditMedida1Change() {
+    LimpiaResultado();
+}
+void TForm1::EditMedida2Change() {
+    LimpiaResultado();
+}
+void TForm1::EditMedida3Change() {
+    LimpiaResultado();
+}
+void TForm1::EditCantidadChange() {
+    LimpiaResultado();
+}
+void TForm1::ComboUnidad1Change() {
+    LimpiaResultado();
+}
+void TForm1::ComboUnidad2Change() {
+    LimpiaResultado();
+}
+void TForm1::ComboUnidad3Change() {
+    LimpiaResultado();
+}
+void TForm1::ComboUnidadPesoChange() {
+    LimpiaResultado();
+}
+
+void TForm1::LimpiaResultado() {
+    ui->lResultado->clear();
+}
+
+void TForm1::botLimpiarClick() {
+    const int fila = FilaMaterialInicial(Materiales.MatNombre.size());
+    ui->MaterialSel->setCurrentIndex(fila);
+    ui->FormaSel->setCurrentIndex(calculo::FormaBarraRedonda);
+    estado.MaterialActual = fila;
+    MuestraMaterial();
+    estado.PrimeraVez = true;
+    FormaSelChange();
+}
+
+void TForm1::botCalcularClick() {
+    calculo::DatosCalculo datos;
+    const auto filas = FilasMedida();
+    for (std::size_t ranura = 0; ranura < filas.size(); ++ranura) {
+        datos.medidas[ranura] = filas[ranura].entrada->text().toStdU16String();
+        datos.unidades[ranura] = filas[ranura].unidad->currentIndex();
+    }
+    datos.cantidad = ui->EditCantidad->text().toStdU16String();
+    datos.forma = estado.FormaActual;
+    datos.material = estado.MaterialActual;
+    datos.pesosEspecificos = Materiales.MatPesoEsp;
+    datos.nominal = ui->ComboCanio1->currentIndex();
+    datos.cedula = ui->ComboCanio2->currentIndex();
+    datos.grupoInicio = Canios.GrupoInicio;
+    datos.diametrosExteriores = Canios.CanioDiamExt;
+    datos.espesores = Canios.CanioEspesor;
+    datos.unidadPeso = ui->ComboUnidadPeso->currentIndex();
+    datos.separador = SeparadorDecimal();
+
+    const auto avisoGeometria = [this] {
+        MuestraMensaje(this, TextoGeometriaInvalida, TituloGeometriaInvalida);
+    };
+    const std::optional<std::u16string> peso = calculo::CalculaPeso(datos, avisoGeometria);
+    if (!peso) {
+        MuestraMensaje(this, TextoNumeroInvalido, TituloNumeroInvalido);
+        return;
+    }
+    ui->lResultado->setText(Texto(*peso));
+}
+
+void TForm1::BitBtn2Click() {
+    close();
+}
+
+}  // namespace ventana

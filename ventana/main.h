@@ -1,0 +1,100 @@
+// The calculator's main window, Form1 of class TForm1. Its controls come from main.ui; at
+// creation FormCreate loads the two catalogues, fills the lists and brings the window into its
+// initial state. The handlers keep the window state (material, shape, first-time flag) in step
+// with the lists, test typed numbers and empty the result when an input changes. The window only
+// reads controls, calls the calculation core (calculo/) and writes controls back; formulas,
+// number rules and catalogue parsing live in calculo/ and catalogos/.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "calculo/tablas.h"
+#include "catalogos/canios.h"
+#include "catalogos/materiales.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace ventana {
+
+// The material row that start-up and "&Borrar" select: the catalogue's second row, or its only
+// row when it holds just one.
+int FilaMaterialInicial(std::size_t cantidadMateriales);
+
+// The state the handlers share; the calculation reads it.
+struct EstadoVentana {
+    std::int32_t MaterialActual = 0;  // row of the material catalogue in use
+    std::int32_t FormaActual = 0;     // row of the shape table in use
+    bool PrimeraVez = false;          // the next shape change also resets the result unit
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds the window and runs FormCreate. When a catalogue cannot be loaded, the reader has
+    // shown its message and asked the program to end; the window is then left unfilled.
+    explicit TForm1(QWidget* padre = nullptr);
+    ~TForm1() override;
+
+    const EstadoVentana& Estado() const { return estado; }
+
+private:
+    // One measure row: its caption, its entry and its length-unit list.
+    struct FilaMedida {
+        QLabel* leyenda;
+        QLineEdit* entrada;
+        QComboBox* unidad;
+    };
+    std::array<FilaMedida, 3> FilasMedida() const;
+
+    void ConectaControles();
+    void FormCreate();
+    void LeeMateriales();
+    void LeeCanios();
+    void LlenaListas();
+
+    void MaterialSelChange();
+    void MuestraMaterial();
+    void FormaSelChange();
+    void Inicializacion(bool inicial);
+    void ComboCanio1Change();
+    void PruebaEntrada(QLineEdit* entrada);
+    void EditMedida1Exit();
+    void EditMedida2Exit();
+    void EditMedida3Exit();
+    void EditCantidadExit();
+    void EditMedida1Change();
+    void EditMedida2Change();
+    void EditMedida3Change();
+    void EditCantidadChange();
+    void ComboUnidad1Change();
+    void ComboUnidad2Change();
+    void ComboUnidad3Change();
+    void ComboUnidadPesoChange();
+    void LimpiaResultado();
+    void botLimpiarClick();
+    void botCalcularClick();
+    void BitBtn2Click();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    QTimer Timer1;  // the banner's timer: 3000 ms, disabled until the banner is started
+
+    EstadoVentana estado;
+    catalogos::TablasMateriales Materiales;
+    catalogos::TablasCanios Canios;
+    std::vector<calculo::rFormasB> FormasB;
+};
+
+}  // namespace ventana

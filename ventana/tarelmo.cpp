@@ -1,0 +1,23 @@
+// The program entry: the application titled "Tarelmo", the main window Form1 and its event
+// loop. A start-up that could not load its catalogues ends here without showing the window.
+#include <QApplication>
+#include <QFont>
+
+#include "ventana/main.h"
+#include "ventana/terminacion.h"
+
+int main(int argc, char* argv[]) {
+    QApplication aplicacion(argc, argv);
+    // The name only: a display name would be appended to every window and message box caption.
+    QApplication::setApplicationName(QStringLiteral("Tarelmo"));
+    // The faces the window is designed with, where the system lacks them.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+
+    ventana::TForm1 Form1;
+    if (ventana::TerminacionSolicitada()) {
+        return 0;
+    }
+    Form1.show();
+    return ventana::EjecutaBuclePrincipal(aplicacion);
+}
