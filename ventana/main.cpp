@@ -48,7 +48,8 @@ int FilaMaterialInicial(std::size_t cantidadMateriales) {
     return cantidadMateriales >= 2 ? 1 : 0;
 }
 
-TForm1::TForm1(QWidget* padre) : QMainWindow(padre), ui(std::make_unique<Ui::TForm1>()) {
+TForm1::TForm1(QWidget* padre)
+    : QMainWindow(padre), ui(std::make_unique<Ui::TForm1>()), Timer1(this) {
     ui->setupUi(this);
     AplicaAlturasDeLetra(*this);
     ui->StatusBar1->setFont(QApplication::font(ui->StatusBar1));
@@ -61,6 +62,7 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre), ui(std::make_unique<Ui::TFo
     }
     FijaTexto(*ui->Label12, QString::fromUtf8(ajustes::LineaTelefono));
     FijaTexto(*ui->Label17, u' ' + QString::fromUtf8(ajustes::DireccionCorreo));
+    Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(3000);
     move(screen()->availableGeometry().center() - rect().center());
 

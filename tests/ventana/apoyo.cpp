@@ -1,0 +1,144 @@
+#include "apoyo.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace prueba {
+
+const QByteArray MaterialesDePrueba =
+    "Material\tPeso especifico\tUNS\tW.Nr.\r\n"
+    "Aluminio 6061\t2700\tA96061\t3.3211\r\n"
+    "Acero Inoxidable 304\t7850\tS30400\t1.4301\r\n"
+    "N\xEDquel 200\t8890\tN02200\t2.4066\r\n"
+    "Cobre\t8960\r\n";
+
+const QByteArray CaniosDePrueba =
+    "Grupo\tNominal\tDiametro\tParte 1\tParte 2\tParte 3\tPared\r\n"
+    "0\t1/2p (0.840p)\t840\tSch.\t40\tSTD\t277\r\n"
+    "0\t1/2p (0.840p)\t840\tSch.\t80\tXS\t373\r\n"
+    "1\t1p (1.315p)\t1315\tSch.\t40\tSTD\t338\r\n"
+    "1\t1p (1.315p)\t1315\tSch.\t80\tXS\t455\r\n"
+    "1\t1p (1.315p)\t1315\t\t\tXXS\t909\r\n"
+    "2\t9p (0.1p)\t100\tSch.\t40\t\t9000\r\n";
+
+namespace {
+
+void Escribe(const QString& ruta, const QByteArray& contenido) {
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(contenido) != contenido.size()) {
+        qFatal("Cannot write the test file %s", qPrintable(ruta));
+    }
+}
+
+}  // namespace
+
+CarpetaDeTrabajo::CarpetaDeTrabajo(const QByteArray& materiales, const QByteArray& canios)
+    : anterior(QDir::currentPath()) {
+    if (!materiales.isEmpty()) {
+        Escribe(carpeta.filePath(QStringLiteral("Inicio.txt")), materiales);
+    }
+    if (!canios.isEmpty()) {
+        Escribe(carpeta.filePath(QStringLiteral("Inicio2.txt")), canios);
+    }
+    QDir::setCurrent(carpeta.path());
+}
+
+CarpetaDeTrabajo::~CarpetaDeTrabajo() {
+    QDir::setCurrent(anterior);
+}
+
+Respondedor::Respondedor() {
+    connect(&sondeo, &QTimer::timeout, this, &Respondedor::Revisa);
+    sondeo.start(10);
+}
+
+void Respondedor::Revisa() {
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!caja || !caja->isVisible()) {
+        return;
+    }
+    vistas.append({caja->windowTitle(), caja->text(), caja->standardButtons()});
+    const Respuesta respuesta = respuestas.isEmpty() ? Respuesta::Escape : respuestas.takeFirst();
+    switch (respuesta) {
+        case Respuesta::Aceptar:
+            caja->button(QMessageBox::Ok)->click();
+            break;
+        case Respuesta::Cancelar:
+            caja->button(QMessageBox::Cancel)->click();
+            break;
+        case Respuesta::Enter:
+            QTest::keyClick(caja, Qt::Key_Return);
+            break;
+        case Respuesta::Escape:
+            QTest::keyClick(caja, Qt::Key_Escape);
+            break;
+        case Respuesta::Cerrar:
+            caja->close();
+            break;
+    }
+}
+
+CajaVista CajaNumeroInvalido() {
+    return {QStringLiteral("Número Inválido"),
+            QStringLiteral("Ha ingresado algún número inválido. Por favor corríjalo."),
+            QMessageBox::Ok};
+}
+
+CajaVista CajaGeometriaInvalida() {
+    return {QStringLiteral("Datos inválidos"),
+            QStringLiteral("El diámetro interior o el espesor no son válidos para el diámetro "
+                           "exterior ingresado. Por favor corríjalo."),
+            QMessageBox::Ok};
+}
+
+CajaVista CajaEntradaInvalida() {
+    return {QStringLiteral("El valor ingresado NO es un número válido"),
+            QStringLiteral("Presione ACEPTAR/OK para correjirlo manualmente ó CANCELAR/CANCEL "
+                           "para ponerlo en cero."),
+            QMessageBox::Ok | QMessageBox::Cancel};
+}
+
+VentanaDePrueba::VentanaDePrueba(const QByteArray& materiales, const QByteArray& canios)
+    : carpeta(materiales, canios), form(std::make_unique<ventana::TForm1>()) {}
+
+VentanaDePrueba::~VentanaDePrueba() {
+    for (const CajaVista& caja : cajas.TomaVistas()) {
+        QTest::qFail(qPrintable("Unexpected message box: " + caja.texto), __FILE__, __LINE__);
+    }
+}
+
+bool VentanaDePrueba::Muestra() {
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form.get());
+}
+
+void Elige(QComboBox& lista, int fila) {
+    lista.showPopup();
+    QAbstractItemView* vista = lista.view();
+    vista->setCurrentIndex(lista.model()->index(fila, lista.modelColumn()));
+    QTest::keyClick(vista, Qt::Key_Return);
+    // Without a window manager the window does not become active again by itself.
+    lista.window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(lista.window())) {
+        qFatal("The window did not become active again");
+    }
+}
+
+void Escribe(QLineEdit& entrada, const QString& texto) {
+    entrada.setFocus();
+    QTest::keyClick(&entrada, Qt::Key_A, Qt::ControlModifier);
+    if (texto.isEmpty()) {
+        QTest::keyClick(&entrada, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(&entrada, texto);
+    }
+}
+
+}  // namespace prueba
