@@ -51,7 +51,15 @@ int FilaMaterialInicial(std::size_t cantidadMateriales) {
 TForm1::TForm1(QWidget* padre)
     : QMainWindow(padre), ui(std::make_unique<Ui::TForm1>()), Timer1(this) {
     ui->setupUi(this);
+    CompletaDisenio();
+    ConectaControles();
+    FormCreate();
+    ui->MaterialSel->setFocus();
+}
+
+void TForm1::CompletaDisenio() {
     AplicaAlturasDeLetra(*this);
+    // The status bar keeps the system's font rather than the form's.
     ui->StatusBar1->setFont(QApplication::font(ui->StatusBar1));
     // Every label but the result box and the logo is as wide as its text.
     for (QLabel* etiqueta : findChildren<QLabel*>()) {
@@ -65,10 +73,6 @@ TForm1::TForm1(QWidget* padre)
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(3000);
     move(screen()->availableGeometry().center() - rect().center());
-
-    ConectaControles();
-    FormCreate();
-    ui->MaterialSel->setFocus();
 }
 
 TForm1::~TForm1() = default;
@@ -245,7 +249,7 @@ void TForm1::PruebaEntrada(QLineEdit* entrada) {
         entrada->setText(QStringLiteral("0"));
     }
     entrada->setFocus();
-    activateWindow();
+    activateWindow();  // where no window manager gives the window back its activation
 }
 
 void TForm1::EditMedida1Exit() {

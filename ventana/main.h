@@ -59,12 +59,16 @@ private:
     };
     std::array<FilaMedida, 3> FilasMedida() const;
 
+    // What main.ui cannot hold: pixel font heights, labels sized to their texts, the vendor's
+    // settings, the timer and the place on the screen.
+    void CompletaDisenio();
     void ConectaControles();
     void FormCreate();
     void LeeMateriales();
     void LeeCanios();
     void LlenaListas();
 
+    // Reactions to what the user picks and types, and the buttons.
     void MaterialSelChange();
     void MuestraMaterial();
     void FormaSelChange();
