@@ -5,10 +5,14 @@
 #include <QStringView>
 #include <array>
 
+#include "ayuda/ayuda.h"
 #include "calculo/calculo.h"
 #include "calculo/numeros.h"
 #include "recursos/ajustes.h"
 #include "ui_main.h"
+#include "ventana/avisos/enlaces.h"
+#include "ventana/avisos/pistas.h"
+#include "ventana/avisos/propaganda.h"
 #include "ventana/botonpordefecto.h"
 #include "ventana/etiquetas.h"
 #include "ventana/letras.h"
@@ -100,7 +104,12 @@ void TForm1::ConectaControles() {
 
     connect(ui->botCalcular, &QPushButton::clicked, this, &TForm1::botCalcularClick);
     connect(ui->botLimpiar, &QPushButton::clicked, this, &TForm1::botLimpiarClick);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    AlHacerClic(ui->Image1, [this] { IrAWeb(); });
+    AlHacerClic(ui->Label12, [this] { IrAWeb(); });
+    AlHacerClic(ui->Label17, [this] { IrAMail(); });
     new BotonPorDefecto(this, ui->botCalcular);
 }
 
@@ -111,6 +120,8 @@ void TForm1::FormCreate() {
         return;
     }
     LlenaListas();
+    IndicePropaganda = 0;
+    CantPropagandas = static_cast<std::int32_t>(Propagandas.size());
 
     ui->FormaSel->setCurrentIndex(0);
     estado.MaterialActual = 0;
@@ -120,6 +131,9 @@ void TForm1::FormCreate() {
     MaterialSelChange();
     FormaSelChange();
     botLimpiarClick();
+
+    connect(new PistaActual(this), &PistaActual::PistaCambiada, this, &TForm1::DisplayHint);
+    Timer1.start();  // last, so no tick reaches a half-built window
 }
 
 void TForm1::LeeMateriales() {
@@ -334,8 +348,29 @@ void TForm1::botCalcularClick() {
     ui->lResultado->setText(Texto(*peso));
 }
 
+void TForm1::BitBtn1Click() {
+    ayuda::MuestraAyuda();
+}
+
 void TForm1::BitBtn2Click() {
     close();
+}
+
+void TForm1::DisplayHint(const QString& pista) {
+    ui->StatusBar1->showMessage(pista);
+}
+
+void TForm1::Timer1Timer() {
+    IndicePropaganda = SiguientePropaganda(IndicePropaganda, CantPropagandas);
+    FijaTexto(*ui->Propaganda, TextoPropaganda(IndicePropaganda).toString());
+}
+
+void TForm1::IrAWeb() {
+    ventana::IrAWeb();
+}
+
+void TForm1::IrAMail() {
+    ventana::IrAMail();
 }
 
 }  // namespace ventana

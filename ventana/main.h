@@ -90,12 +90,21 @@ private:
     void LimpiaResultado();
     void botLimpiarClick();
     void botCalcularClick();
+    void BitBtn1Click();
     void BitBtn2Click();
+
+    void DisplayHint(const QString& pista);
+    void Timer1Timer();
+    void IrAWeb();
+    void IrAMail();
 
     std::unique_ptr<Ui::TForm1> ui;
     QTimer Timer1;  // the banner's timer: 3000 ms, disabled until the banner is started
 
     EstadoVentana estado;
+    std::int32_t IndicePropaganda =
+        0;  // the banner's state: line k showing, or -k the blank after it
+    std::int32_t CantPropagandas = 0;  // banner entries counted with the blank entry 0
     catalogos::TablasMateriales Materiales;
     catalogos::TablasCanios Canios;
     std::vector<calculo::rFormasB> FormasB;

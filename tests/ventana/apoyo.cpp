@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -46,6 +47,7 @@ CarpetaDeTrabajo::CarpetaDeTrabajo(const QByteArray& materiales, const QByteArra
     if (!canios.isEmpty()) {
         Escribe(carpeta.filePath(QStringLiteral("Inicio2.txt")), canios);
     }
+    Escribe(carpeta.filePath(QStringLiteral("licencia.txt")), "Condiciones de uso\r\n");
     QDir::setCurrent(carpeta.path());
 }
 
@@ -59,8 +61,13 @@ Respondedor::Respondedor() {
 }
 
 void Respondedor::Revisa() {
-    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!caja || !caja->isVisible()) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) {
+        return;
+    }
+    auto* caja = qobject_cast<QMessageBox*>(modal);
+    if (caja == nullptr) {
+        RevisaDialogo(*qobject_cast<QDialog*>(modal));
         return;
     }
     vistas.append({caja->windowTitle(), caja->text(), caja->standardButtons()});
@@ -84,6 +91,18 @@ void Respondedor::Revisa() {
     }
 }
 
+void Respondedor::RevisaDialogo(QDialog& dialogo) {
+    vistas.append({dialogo.windowTitle(), {}, {}});
+    // The test's own steps may run the event loop: no second look at the same dialog meanwhile.
+    sondeo.stop();
+    if (alAbrirDialogo) {
+        alAbrirDialogo(dialogo);
+    } else {
+        QTest::keyClick(&dialogo, Qt::Key_Return);
+    }
+    sondeo.start();
+}
+
 CajaVista CajaNumeroInvalido() {
     return {QStringLiteral("Número Inválido"),
             QStringLiteral("Ha ingresado algún número inválido. Por favor corríjalo."),
@@ -95,6 +114,10 @@ CajaVista CajaGeometriaInvalida() {
             QStringLiteral("El diámetro interior o el espesor no son válidos para el diámetro "
                            "exterior ingresado. Por favor corríjalo."),
             QMessageBox::Ok};
+}
+
+CajaVista DialogoInformacion() {
+    return {QStringLiteral("Información"), {}, {}};
 }
 
 CajaVista CajaEntradaInvalida() {

@@ -10,12 +10,14 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <utility>
 
 #include "ventana/main.h"
 
 class QComboBox;
+class QDialog;
 class QLineEdit;
 
 namespace prueba {
@@ -26,8 +28,9 @@ extern const QByteArray MaterialesDePrueba;
 // wall thicker than half its diameter.
 extern const QByteArray CaniosDePrueba;
 
-// A temporary folder made the working folder, with the catalogue files given; an empty
-// argument leaves that file out. The previous working folder comes back at the end.
+// A temporary folder made the working folder, with the catalogue files given and a one-line
+// terms file for the information dialog; an empty argument leaves that catalogue out. The previous
+// working folder comes back at the end.
 class CarpetaDeTrabajo {
 public:
     CarpetaDeTrabajo(const QByteArray& materiales, const QByteArray& canios);
@@ -51,6 +54,8 @@ enum class Respuesta { Aceptar, Cancelar, Enter, Escape, Cerrar };
 
 // Answers the message boxes that open while it lives and notes what each showed. A box beyond
 // the answers given is closed with Escape, so a test never hangs on a box it did not expect.
+// The information dialog is noted by its caption and closed with Enter, unless the test has
+// something else to do with it.
 class Respondedor : public QObject {
 public:
     Respondedor();
@@ -58,14 +63,21 @@ public:
     // The answers to the next boxes, in order.
     void Responde(QList<Respuesta> siguientes) { respuestas = std::move(siguientes); }
 
+    // What to do with the information dialog when it opens, in place of closing it at once.
+    void AlAbrirDialogo(std::function<void(QDialog&)> accion) {
+        alAbrirDialogo = std::move(accion);
+    }
+
     // The boxes seen since the last call, forgotten once taken.
     QList<CajaVista> TomaVistas() { return std::exchange(vistas, {}); }
 
 private:
     void Revisa();
+    void RevisaDialogo(QDialog& dialogo);
 
     QList<Respuesta> respuestas;
     QList<CajaVista> vistas;
+    std::function<void(QDialog&)> alAbrirDialogo;
     QTimer sondeo;
 };
 
@@ -73,6 +85,7 @@ private:
 CajaVista CajaNumeroInvalido();
 CajaVista CajaGeometriaInvalida();
 CajaVista CajaEntradaInvalida();
+CajaVista DialogoInformacion();
 
 // A main window started in a working folder with the given catalogues. Its message boxes go
 // to `cajas`; a box the test has not taken by the end is reported as a failure.

@@ -84,7 +84,7 @@ private slots:
 
         auto& temporizador = v.Hijo<QTimer>("Timer1");
         QCOMPARE(temporizador.interval(), 3000);
-        QVERIFY(!temporizador.isActive());
+        QVERIFY(temporizador.isActive());
         QCOMPARE(QApplication::focusWidget(), &v.Hijo<QComboBox>("MaterialSel"));
     }
 

@@ -88,8 +88,13 @@ private slots:
         QTest::keyClick(v.form->windowHandle(), Qt::Key(tecla),
                         Qt::KeyboardModifiers(modificadores));
         QCOMPARE(pulsaciones.Cuentas(), cuentas);
-        QCOMPARE(QApplication::focusWidget(), foco);
+        // Without a window manager the window is not active again after the dialog: ask the
+        // window where its focus is.
+        QCOMPARE(v.form->focusWidget(), foco);
         QVERIFY(v.form->isVisible());
+        const bool abreInformacion = cuentas[2] == 1;
+        QCOMPARE(v.cajas.TomaVistas(),
+                 abreInformacion ? QList<CajaVista>{DialogoInformacion()} : QList<CajaVista>{});
     }
 
     void enterEnSalirCierraLaVentana() {
@@ -137,9 +142,13 @@ private slots:
         Escribe(entrada, "abc");
         QTest::keyClick(v.form->windowHandle(), Qt::Key(tecla), Qt::AltModifier);
         QTRY_COMPARE(pulsaciones.Cuentas(), cuentas);
-        const bool calcula = tecla == Qt::Key_C;
-        QCOMPARE(v.cajas.TomaVistas(),
-                 calcula ? QList<CajaVista>{CajaNumeroInvalido()} : QList<CajaVista>{});
+        QList<CajaVista> vistas;
+        if (tecla == Qt::Key_C) {
+            vistas = {CajaNumeroInvalido()};
+        } else if (tecla == Qt::Key_I) {
+            vistas = {DialogoInformacion()};
+        }
+        QCOMPARE(v.cajas.TomaVistas(), vistas);
         QCOMPARE(v.form->focusWidget(), &entrada);
     }
 
