@@ -1,21 +1,11 @@
-#include <QDesktopServices>
 #include <QLabel>
 #include <QTest>
 #include <QUrl>
+#include <memory>
 
+#include "navegador.h"
 #include "recursos/ajustes.h"
 #include "ventana/avisos/enlaces.h"
-
-// Stands in for the browser and the mail program: notes every address it is asked to open.
-class Navegador : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> abiertas;
-
-public slots:
-    void Abre(const QUrl& direccion) { abiertas.append(direccion); }
-};
 
 class PruebaEnlaces : public QObject {
     Q_OBJECT
@@ -29,32 +19,27 @@ private slots:
     void soloElClicIzquierdoDentroCuenta();
 
 private:
-    Navegador navegador;
+    std::unique_ptr<prueba::Navegador> navegador;
 };
 
 void PruebaEnlaces::init() {
-    navegador.abiertas.clear();
-    for (const char* esquema : {"http", "https", "mailto"}) {
-        QDesktopServices::setUrlHandler(esquema, &navegador, "Abre");
-    }
+    navegador = std::make_unique<prueba::Navegador>();
 }
 
 void PruebaEnlaces::cleanup() {
-    for (const char* esquema : {"http", "https", "mailto"}) {
-        QDesktopServices::unsetUrlHandler(esquema);
-    }
+    navegador.reset();
 }
 
 void PruebaEnlaces::webAbreLaDireccionDelVendedor() {
     ventana::IrAWeb();
-    QCOMPARE(navegador.abiertas.size(), 1);
-    QCOMPARE(navegador.abiertas[0].toString(), QString::fromUtf8(ajustes::DireccionWeb));
+    QCOMPARE(navegador->abiertas.size(), 1);
+    QCOMPARE(navegador->abiertas[0].toString(), QString::fromUtf8(ajustes::DireccionWeb));
 }
 
 void PruebaEnlaces::mailAbreUnCorreoAlVendedor() {
     ventana::IrAMail();
-    QCOMPARE(navegador.abiertas.size(), 1);
-    QCOMPARE(navegador.abiertas[0].toString(),
+    QCOMPARE(navegador->abiertas.size(), 1);
+    QCOMPARE(navegador->abiertas[0].toString(),
              "mailto:" + QString::fromUtf8(ajustes::DireccionCorreo));
 }
 
@@ -65,8 +50,8 @@ void PruebaEnlaces::clicEnEtiquetaLlamaALaAccion() {
     etiqueta.show();
     QVERIFY(QTest::qWaitForWindowExposed(&etiqueta));
     QTest::mouseClick(&etiqueta, Qt::LeftButton, {}, QPoint(90, 10));
-    QCOMPARE(navegador.abiertas.size(), 1);
-    QCOMPARE(navegador.abiertas[0].toString(), QString::fromUtf8(ajustes::DireccionWeb));
+    QCOMPARE(navegador->abiertas.size(), 1);
+    QCOMPARE(navegador->abiertas[0].toString(), QString::fromUtf8(ajustes::DireccionWeb));
 }
 
 void PruebaEnlaces::soloElClicIzquierdoDentroCuenta() {

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -15,21 +14,11 @@
 
 #include "ayuda/ayuda.h"
 #include "catalogos/sistema.h"
+#include "navegador.h"
 #include "recursos/ajustes.h"
 #include "ventana/terminacion.h"
 
 using ayuda::TAboutBox;
-
-// Stands in for the browser: notes every address it is asked to open.
-class Navegador : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> abiertas;
-
-public slots:
-    void Abre(const QUrl& direccion) { abiertas.append(direccion); }
-};
 
 namespace {
 
@@ -235,15 +224,11 @@ void PruebaDialogo::escapeNoCierra() {
 }
 
 void PruebaDialogo::clicEnElLogoAbreLaWeb() {
-    Navegador navegador;
-    QDesktopServices::setUrlHandler("https", &navegador, "Abre");
-    QDesktopServices::setUrlHandler("http", &navegador, "Abre");
+    prueba::Navegador navegador;
     TAboutBox dialogo;
     dialogo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
     QTest::mouseClick(Busca<QLabel>(dialogo, "Image1"), Qt::LeftButton, {}, QPoint(30, 30));
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("http");
     QCOMPARE(navegador.abiertas.size(), 1);
     QCOMPARE(navegador.abiertas[0].toString(), QString::fromUtf8(ajustes::DireccionWeb));
     QVERIFY(dialogo.isVisible());

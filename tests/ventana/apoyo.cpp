@@ -142,6 +142,14 @@ bool VentanaDePrueba::Muestra() {
     return QTest::qWaitForWindowActive(form.get());
 }
 
+QStringList Entradas(const QComboBox& lista) {
+    QStringList entradas;
+    for (int fila = 0; fila < lista.count(); ++fila) {
+        entradas.append(lista.itemText(fila));
+    }
+    return entradas;
+}
+
 void Elige(QComboBox& lista, int fila) {
     lista.showPopup();
     QAbstractItemView* vista = lista.view();

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -114,6 +115,9 @@ struct VentanaDePrueba {
 
 // The user opens the list, picks the entry at `fila` and confirms it with Enter.
 void Elige(QComboBox& lista, int fila);
+
+// The entries of a list, in order.
+QStringList Entradas(const QComboBox& lista);
 
 // The user puts the focus in the entry and replaces its text by typing.
 void Escribe(QLineEdit& entrada, const QString& texto);

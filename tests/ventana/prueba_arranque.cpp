@@ -17,14 +17,6 @@ using namespace prueba;
 
 namespace {
 
-QStringList Entradas(const QComboBox& lista) {
-    QStringList entradas;
-    for (int fila = 0; fila < lista.count(); ++fila) {
-        entradas.append(lista.itemText(fila));
-    }
-    return entradas;
-}
-
 QRect Geometria(int x, int y, int ancho, int alto) {
     return {x, y, ancho, alto};
 }

@@ -1,7 +1,6 @@
 // The main window's companions once wired in: the banner timer started last at start-up, the
 // status bar following the hint under the pointer (also over the information dialog), the
 // vendor links and "&Importante".
-#include <QDesktopServices>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFile>
@@ -15,6 +14,7 @@
 #include <QUrl>
 
 #include "apoyo.h"
+#include "navegador.h"
 #include "recursos/ajustes.h"
 #include "ventana/terminacion.h"
 
@@ -33,28 +33,6 @@ void PosaEn(const QWidget& control) {
     QCursor::setPos(control.mapToGlobal(control.rect().center()));
     Gira();
 }
-
-// Takes the addresses the window asks the system to open, so that nothing is really opened.
-class Direcciones : public QObject {
-    Q_OBJECT
-
-public:
-    Direcciones() {
-        for (const char* esquema : {"http", "https", "mailto"}) {
-            QDesktopServices::setUrlHandler(QString::fromLatin1(esquema), this, "Abre");
-        }
-    }
-    ~Direcciones() override {
-        for (const char* esquema : {"http", "https", "mailto"}) {
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(esquema));
-        }
-    }
-
-    QList<QUrl> abiertas;
-
-public slots:
-    void Abre(const QUrl& direccion) { abiertas.append(direccion); }
-};
 
 }  // namespace
 
@@ -136,13 +114,13 @@ private slots:
     void linksOpenTheVendorsAddresses() {
         QFETCH(QString, control);
         QFETCH(QUrl, direccion);
-        Direcciones direcciones;
+        Navegador navegador;
         VentanaDePrueba v;
         QVERIFY(v.Muestra());
         QTest::mouseClick(&v.Hijo<QWidget>(control), Qt::LeftButton);
-        QCOMPARE(direcciones.abiertas, QList<QUrl>{direccion});
+        QCOMPARE(navegador.abiertas, QList<QUrl>{direccion});
         QTest::mouseClick(&v.Hijo<QWidget>("Label11"), Qt::LeftButton);
-        QCOMPARE(direcciones.abiertas.size(), 1);
+        QCOMPARE(navegador.abiertas.size(), 1);
     }
 
     // "&Importante" opens the dialog; while it is open the main status bar shows its hints.

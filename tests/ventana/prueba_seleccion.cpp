@@ -14,14 +14,6 @@ using namespace prueba;
 
 namespace {
 
-QStringList Entradas(const QComboBox& lista) {
-    QStringList entradas;
-    for (int fila = 0; fila < lista.count(); ++fila) {
-        entradas.append(lista.itemText(fila));
-    }
-    return entradas;
-}
-
 const QStringList CedulasMedioPulgada{"Sch. 40 STD [ 2.77mm]", "Sch. 80 XS [ 3.73mm]"};
 
 }  // namespace
