@@ -6,10 +6,6 @@ raiz=$(cd "$(dirname "$0")" && pwd)
 "$raiz/scripts/build.sh"
 
 programa="$raiz/build/ventana/tarelmo"
-if [ ! -x "$programa" ]; then
-    echo "The calculator's window is not built yet: only the calculation core and its tests are."
-    exit 0
-fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display to open the window on. Run it under a virtual display:" >&2
     echo "    xvfb-run -a -s '-screen 0 1024x768x24' ./run.sh" >&2
