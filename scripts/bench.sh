@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in build/bench (Release, without the window) and runs them; arguments go
+# to the benchmark program, e.g. --benchmark_filter=LeeNumero. Each benchmark runs beside its
+# baseline. Installs Google Benchmark first when it is missing.
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+"$raiz/scripts/setup.sh"
+
+if ! dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q 'install ok installed'; then
+    echo "Installing: libbenchmark-dev"
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Installing packages needs root: run this as root (or with sudo)." >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends libbenchmark-dev
+fi
+
+cmake -S "$raiz" -B "$raiz/build/bench" -G Ninja \
+    -DTARELMO_BENCH=ON -DTARELMO_VENTANA=OFF -DCMAKE_BUILD_TYPE=Release
+cmake --build "$raiz/build/bench" --target tarelmo_bench
+"$raiz/build/bench/bench/tarelmo_bench" "$@"
