@@ -4,18 +4,7 @@
 # baseline. Installs Google Benchmark first when it is missing.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-"$raiz/scripts/setup.sh"
-
-if ! dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q 'install ok installed'; then
-    echo "Installing: libbenchmark-dev"
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "Installing packages needs root: run this as root (or with sudo)." >&2
-        exit 1
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    apt-get install -y -q --no-install-recommends libbenchmark-dev
-fi
+"$raiz/scripts/setup.sh" libbenchmark-dev
 
 cmake -S "$raiz" -B "$raiz/build/bench" -G Ninja \
     -DTARELMO_BENCH=ON -DTARELMO_VENTANA=OFF -DCMAKE_BUILD_TYPE=Release

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Tarelmo need.
-# Skips apt entirely when every package is already installed.
+# Installs the Debian packages that building, running and testing Tarelmo need, and the
+# further packages named as arguments. Skips apt entirely when every package is installed.
 set -euo pipefail
 
 paquetes=(
@@ -8,6 +8,7 @@ paquetes=(
     qt6-base-dev libgl-dev
     libgtest-dev
     xvfb xauth fonts-liberation
+    "$@"
 )
 
 faltan=()
