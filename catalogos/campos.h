@@ -1,9 +1,12 @@
-// Cutting the TAB-separated fields off a catalogue line, one after the other.
+// Cutting the TAB-separated fields off a catalogue line, one after the other, and storing
+// their numbers.
 #pragma once
 
 #include <optional>
 #include <string_view>
 #include <utility>
+
+#include "calculo/formulas.h"
 
 namespace catalogos {
 
@@ -24,6 +27,16 @@ inline std::u16string_view CortaCampo(std::u16string_view& resto) {
         return *campo;
     }
     return std::exchange(resto, std::u16string_view{});
+}
+
+// A catalogue value stored as a double; nothing when it is too large for one, so that such a
+// value fails the load instead of reaching the calculation as an infinity.
+inline std::optional<double> GuardaValor(long double valor) {
+    try {
+        return calculo::GuardaDouble(valor);
+    } catch (const calculo::ErrorDeCalculo&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace catalogos

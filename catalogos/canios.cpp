@@ -153,8 +153,11 @@ bool LeeCanio(std::u16string_view linea, char16_t separador, std::size_t fila, G
         return false;
     }
     const long double milimetrosPorPulgada = calculo::FactorUnidad[calculo::UnidadPulgada];
-    tablas.CanioDiamExt[fila] =
-        static_cast<double>(*milesimasPulgada / 1000 * milimetrosPorPulgada);
+    const auto diametroExterior = GuardaValor(*milesimasPulgada / 1000 * milimetrosPorPulgada);
+    if (!diametroExterior) {
+        return false;
+    }
+    tablas.CanioDiamExt[fila] = *diametroExterior;
     const auto parte1 = CortaHastaTab(resto);
     const auto parte2 = CortaHastaTab(resto);
     const auto parte3 = CortaHastaTab(resto);
@@ -162,10 +165,12 @@ bool LeeCanio(std::u16string_view linea, char16_t separador, std::size_t fila, G
         return false;
     }
     const auto centesimasMilimetro = calculo::LeeNumero(resto, separador);
-    if (!centesimasMilimetro) {
+    const auto espesor =
+        centesimasMilimetro ? GuardaValor(*centesimasMilimetro / 100) : std::nullopt;
+    if (!espesor) {
         return false;
     }
-    tablas.CanioEspesor[fila] = static_cast<double>(*centesimasMilimetro / 100);
+    tablas.CanioEspesor[fila] = *espesor;
     tablas.CanioCedula[fila] =
         Cedula(*parte1, *parte2, *parte3, tablas.CanioEspesor[fila], separador);
     return true;

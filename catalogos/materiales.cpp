@@ -21,11 +21,13 @@ bool LeeMaterial(std::u16string_view linea, char16_t separador, std::size_t fila
         return false;
     }
     tablas.MatNombre[fila] = *nombre;
-    const auto pesoEspecifico = calculo::LeeNumero(CortaCampo(resto), separador);
+    const auto kilosPorMetroCubico = calculo::LeeNumero(CortaCampo(resto), separador);
+    const auto pesoEspecifico =
+        kilosPorMetroCubico ? GuardaValor(*kilosPorMetroCubico / 1000) : std::nullopt;
     if (!pesoEspecifico) {
         return false;
     }
-    tablas.MatPesoEsp[fila] = static_cast<double>(*pesoEspecifico / 1000);  // kg/m3 to g/cm3
+    tablas.MatPesoEsp[fila] = *pesoEspecifico;  // g/cm3
     tablas.MatUNS[fila] = CortaCampo(resto);
     tablas.MatWNr[fila] = CortaCampo(resto);
     return true;

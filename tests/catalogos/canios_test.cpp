@@ -185,18 +185,20 @@ TEST_P(FilaFallida, NoCarga) {
 
 INSTANTIATE_TEST_SUITE_P(
     Canios, FilaFallida,
-    ::testing::Values(CasoFilaFallida{"CincoTabs", "0\t1pp\t1315\tSch.\t40\t277", u'.'},
-                      CasoFilaFallida{"SieteTabs", "0\t1pp\t1315\tSch.\t40\tSTD\t277\t", u'.'},
-                      CasoFilaFallida{"SinTab", "0", u'.'},
-                      CasoFilaFallida{"UnaSolaP", "0\t1p\t1315\tSch.\t40\tSTD\t277", u'.'},
-                      CasoFilaFallida{"PEnElDiametro", "0\t1p\t8p40\tSch.\t40\tSTD\t277", u'.'},
-                      CasoFilaFallida{"DiametroConPuntoYSeparadorComa",
-                                      "0\t1pp\t840.5\tSch.\t40\tSTD\t277", u','},
-                      CasoFilaFallida{"ParedVacia", "0\t1pp\t1315\tSch.\t40\tSTD\t", u'.'},
-                      CasoFilaFallida{"LineaVaciaAlFinal",
-                                      "0\t1pp\t1315\tSch.\t40\tSTD\t277\r\n\r\n", u'.'},
-                      CasoFilaFallida{"SoloCabecera", "", u'.'},
-                      CasoFilaFallida{"CRSueltoQuedaEnLaPared", "0\t1pp\t1315\t\t\t\t277\r", u'.'}),
+    ::testing::Values(
+        CasoFilaFallida{"CincoTabs", "0\t1pp\t1315\tSch.\t40\t277", u'.'},
+        CasoFilaFallida{"SieteTabs", "0\t1pp\t1315\tSch.\t40\tSTD\t277\t", u'.'},
+        CasoFilaFallida{"SinTab", "0", u'.'},
+        CasoFilaFallida{"UnaSolaP", "0\t1p\t1315\tSch.\t40\tSTD\t277", u'.'},
+        CasoFilaFallida{"PEnElDiametro", "0\t1p\t8p40\tSch.\t40\tSTD\t277", u'.'},
+        CasoFilaFallida{"DiametroConPuntoYSeparadorComa", "0\t1pp\t840.5\tSch.\t40\tSTD\t277",
+                        u','},
+        CasoFilaFallida{"ParedVacia", "0\t1pp\t1315\tSch.\t40\tSTD\t", u'.'},
+        CasoFilaFallida{"DiametroQueNoCabeEnUnDouble", "0\t1pp\t1e400\tSch.\t40\tSTD\t277", u'.'},
+        CasoFilaFallida{"ParedQueNoCabeEnUnDouble", "0\t1pp\t1315\tSch.\t40\tSTD\t1e400", u'.'},
+        CasoFilaFallida{"LineaVaciaAlFinal", "0\t1pp\t1315\tSch.\t40\tSTD\t277\r\n\r\n", u'.'},
+        CasoFilaFallida{"SoloCabecera", "", u'.'},
+        CasoFilaFallida{"CRSueltoQuedaEnLaPared", "0\t1pp\t1315\t\t\t\t277\r", u'.'}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Fila, DiametroEnPulgadasDeMilesimasAMilimetros) {

@@ -166,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFallido{"SoloCabeceraSinSalto", "Material", u'.'},
                       CasoFallido{"ArchivoVacio", "", u'.'},
                       CasoFallido{"SoloCRComoFinDeLinea", "M\rA\t1000\rB\t2000\r", u'.'},
-                      CasoFallido{"ByteIndecodificable", "M\r\nA\x81\t1000\r\n", u'.'}),
+                      CasoFallido{"ByteIndecodificable", "M\r\nA\x81\t1000\r\n", u'.'},
+                      CasoFallido{"PesoQueNoCabeEnUnDouble", "M\r\nA\t1e400\r\n", u'.'}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(MaterialFallido, SinArchivoLasTablasQuedanVacias) {
