@@ -1,7 +1,6 @@
 #include "calculo/calculo.h"
 
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "calculo/numeros.h"
@@ -46,14 +45,11 @@ Medidas LeeMedidas(const DatosCalculo& datos) {
     return medidas;
 }
 
-// Outer diameter and wall of the chosen schedule of the chosen nominal size.
+// Outer diameter and wall of the chosen schedule of the chosen nominal size. The row is summed
+// in 64 bits, so a sum beyond 32 bits is simply a row outside the tables.
 std::pair<double, double> Canio(const DatosCalculo& datos) {
     const std::int64_t fila =
         std::int64_t{Fila<std::int32_t>(datos.grupoInicio, datos.nominal)} + datos.cedula;
-    if (fila > std::numeric_limits<std::int32_t>::max() ||
-        fila < std::numeric_limits<std::int32_t>::min()) {
-        throw DatoInvalido{};
-    }
     return {Fila<double>(datos.diametrosExteriores, fila), Fila<double>(datos.espesores, fila)};
 }
 
