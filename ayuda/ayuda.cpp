@@ -4,12 +4,12 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "aplicacion/mensajes.h"
+#include "aplicacion/terminacion.h"
+#include "avisos/enlaces.h"
 #include "catalogos/lineas.h"
 #include "recursos/ajustes.h"
 #include "ui_ayuda.h"
-#include "ventana/avisos/enlaces.h"
-#include "ventana/mensajes.h"
-#include "ventana/terminacion.h"
 
 namespace ayuda {
 namespace {
@@ -25,7 +25,7 @@ void AlineaALaDerecha(QLabel* etiqueta, int derecha) {
 
 }  // namespace
 
-QString LineaSistema(const catalogos::VersionSistema& version) {
+QString LineaSistema(const sistema::VersionSistema& version) {
     QString nombre;
     std::int32_t compilacion = 0;
     switch (version.plataforma) {
@@ -78,7 +78,7 @@ TAboutBox::TAboutBox(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::T
     setFont(letra);
 
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    ventana::AlHacerClic(ui->Image1, ventana::IrAWeb);
+    avisos::AlHacerClic(ui->Image1, avisos::IrAWeb);
     ui->Label3->adjustSize();
     ui->Copyright->setText(QString::fromUtf8(ajustes::LineaCopyright));
     ui->Copyright->adjustSize();
@@ -103,7 +103,7 @@ void TAboutBox::FormCreate() {
 
 void TAboutBox::InicializaTextos() {
     MuestraSistema();
-    ui->PhysMem->setText(LineaMemoria(catalogos::MemoriaFisicaTotal(), QLocale()));
+    ui->PhysMem->setText(LineaMemoria(sistema::MemoriaFisicaTotal(), QLocale()));
     AlineaALaDerecha(ui->PhysMem, 265);
     ui->ProductName->setText(NombreProducto);
     ui->ProductName->adjustSize();
@@ -112,7 +112,7 @@ void TAboutBox::InicializaTextos() {
 }
 
 void TAboutBox::MuestraSistema() {
-    ui->OS->setText(LineaSistema(catalogos::LeeVersionSistema()));
+    ui->OS->setText(LineaSistema(sistema::LeeVersionSistema()));
     ui->OS->adjustSize();
 }
 
@@ -124,10 +124,10 @@ void TAboutBox::CargaLicencia() {
         ui->Memo1->setPlainText(QString::fromStdU16String(*texto));
         return;
     }
-    ventana::MuestraMensaje(parentWidget(), QStringLiteral("Error al cargar la licencia"),
-                            QStringLiteral("ERROR DEL SISTEMA"));
+    aplicacion::MuestraMensaje(parentWidget(), QStringLiteral("Error al cargar la licencia"),
+                               QStringLiteral("ERROR DEL SISTEMA"));
     ui->Memo1->setPlainText(QStringLiteral("No se pudo cargar la licencia."));
-    ventana::SolicitaTerminacion();
+    aplicacion::SolicitaTerminacion();
 }
 
 void TAboutBox::CentraEnPantalla() {
@@ -140,7 +140,7 @@ void TAboutBox::CentraEnPantalla() {
 
 void MuestraAyuda() {
     TAboutBox dialogo(QApplication::activeWindow());
-    if (!ventana::TerminacionSolicitada()) {
+    if (!aplicacion::TerminacionSolicitada()) {
         dialogo.exec();
     }
 }

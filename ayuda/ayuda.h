@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "catalogos/sistema.h"
+#include "sistema/sistema.h"
 
 namespace Ui {
 class TAboutBox;
@@ -20,7 +20,7 @@ namespace ayuda {
 // The operating-system line from the version record: "Windows 95" with the low 16 bits of the
 // build, "Windows NT" with the whole build, other platforms "Windows" without build or service
 // pack. A record with its own system name (Linux) shows that name in place of the family's.
-QString LineaSistema(const catalogos::VersionSistema& version);
+QString LineaSistema(const sistema::VersionSistema& version);
 
 // The memory line: whole kilobytes grouped in threes by the locale's thousands separator, then
 // " KB"; zero kilobytes leave only " KB".

@@ -5,7 +5,7 @@
 
 #include "catalogos/canios.h"
 #include "catalogos/materiales.h"
-#include "catalogos/sistema.h"
+#include "sistema/sistema.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ BENCHMARK(BM_CargaMateriales);
 void BM_CargaMateriales_Base_LeeArchivo(benchmark::State& estado) {
     const std::filesystem::path archivo = CarpetaRecursos / "Inicio.txt";
     for (auto _ : estado) {
-        benchmark::DoNotOptimize(catalogos::LeeArchivoCompartido(archivo));
+        benchmark::DoNotOptimize(sistema::LeeArchivoCompartido(archivo));
     }
 }
 BENCHMARK(BM_CargaMateriales_Base_LeeArchivo);
@@ -48,7 +48,7 @@ BENCHMARK(BM_CargaCanios);
 void BM_CargaCanios_Base_LeeArchivo(benchmark::State& estado) {
     const std::filesystem::path archivo = CarpetaRecursos / "Inicio2.txt";
     for (auto _ : estado) {
-        benchmark::DoNotOptimize(catalogos::LeeArchivoCompartido(archivo));
+        benchmark::DoNotOptimize(sistema::LeeArchivoCompartido(archivo));
     }
 }
 BENCHMARK(BM_CargaCanios_Base_LeeArchivo);

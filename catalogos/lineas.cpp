@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "catalogos/sistema.h"
+#include "sistema/sistema.h"
 
 namespace catalogos {
 
@@ -18,11 +18,11 @@ enum class RetornoSuelto { Conserva, Descarta };
 // The file's text up to its first Ctrl-Z, decoded from the ANSI code page; nothing from the
 // mark on is decoded.
 std::optional<std::u16string> LeeTexto(const std::filesystem::path& archivo) {
-    const auto bytes = LeeArchivoCompartido(archivo);
+    const auto bytes = sistema::LeeArchivoCompartido(archivo);
     if (!bytes) {
         return std::nullopt;
     }
-    return DecodificaAnsi(std::string_view(*bytes).substr(0, bytes->find(FinDeTexto)));
+    return sistema::DecodificaAnsi(std::string_view(*bytes).substr(0, bytes->find(FinDeTexto)));
 }
 
 // LF or CR LF ends a line. A line break at the very end starts no further line; an empty

@@ -5,21 +5,21 @@
 #include <QStringView>
 #include <array>
 
+#include "aplicacion/mensajes.h"
+#include "aplicacion/terminacion.h"
+#include "avisos/enlaces.h"
+#include "avisos/pistas.h"
+#include "avisos/propaganda.h"
 #include "ayuda/ayuda.h"
 #include "calculo/calculo.h"
 #include "calculo/numeros.h"
 #include "recursos/ajustes.h"
 #include "ui_main.h"
-#include "ventana/avisos/enlaces.h"
-#include "ventana/avisos/pistas.h"
-#include "ventana/avisos/propaganda.h"
 #include "ventana/botonpordefecto.h"
 #include "ventana/etiquetas.h"
 #include "ventana/letras.h"
-#include "ventana/mensajes.h"
 #include "ventana/regional.h"
 #include "ventana/salidaentrada.h"
-#include "ventana/terminacion.h"
 
 namespace ventana {
 namespace {
@@ -107,21 +107,21 @@ void TForm1::ConectaControles() {
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    AlHacerClic(ui->Image1, [this] { IrAWeb(); });
-    AlHacerClic(ui->Label12, [this] { IrAWeb(); });
-    AlHacerClic(ui->Label17, [this] { IrAMail(); });
+    avisos::AlHacerClic(ui->Image1, [this] { IrAWeb(); });
+    avisos::AlHacerClic(ui->Label12, [this] { IrAWeb(); });
+    avisos::AlHacerClic(ui->Label17, [this] { IrAMail(); });
     new BotonPorDefecto(this, ui->botCalcular);
 }
 
 void TForm1::FormCreate() {
     LeeMateriales();
     LeeCanios();  // read whatever the material catalogue gave, so both failures are reported
-    if (TerminacionSolicitada()) {
+    if (aplicacion::TerminacionSolicitada()) {
         return;
     }
     LlenaListas();
     IndicePropaganda = 0;
-    CantPropagandas = static_cast<std::int32_t>(Propagandas.size());
+    CantPropagandas = static_cast<std::int32_t>(avisos::Propagandas.size());
 
     ui->FormaSel->setCurrentIndex(0);
     estado.MaterialActual = 0;
@@ -132,21 +132,24 @@ void TForm1::FormCreate() {
     FormaSelChange();
     botLimpiarClick();
 
-    connect(new PistaActual(this), &PistaActual::PistaCambiada, this, &TForm1::DisplayHint);
+    connect(new avisos::PistaActual(this), &avisos::PistaActual::PistaCambiada, this,
+            &TForm1::DisplayHint);
     Timer1.start();  // last, so no tick reaches a half-built window
 }
 
 void TForm1::LeeMateriales() {
     if (!catalogos::CargaMateriales("Inicio.txt", SeparadorDecimal(), Materiales)) {
-        MuestraMensaje(this, QStringLiteral("Error al cargar las tablas (#1)"), TituloErrorSistema);
-        SolicitaTerminacion();
+        aplicacion::MuestraMensaje(this, QStringLiteral("Error al cargar las tablas (#1)"),
+                                   TituloErrorSistema);
+        aplicacion::SolicitaTerminacion();
     }
 }
 
 void TForm1::LeeCanios() {
     if (!catalogos::CargaCanios("Inicio2.txt", SeparadorDecimal(), Canios)) {
-        MuestraMensaje(this, QStringLiteral("Error al cargar las tablas (#2)"), TituloErrorSistema);
-        SolicitaTerminacion();
+        aplicacion::MuestraMensaje(this, QStringLiteral("Error al cargar las tablas (#2)"),
+                                   TituloErrorSistema);
+        aplicacion::SolicitaTerminacion();
     }
 }
 
@@ -259,7 +262,7 @@ void TForm1::PruebaEntrada(QLineEdit* entrada) {
     if (calculo::LeeNumero(entrada->text().toStdU16String(), SeparadorDecimal())) {
         return;
     }
-    if (!PreguntaAceptar(this, TextoEntradaInvalida, TituloEntradaInvalida)) {
+    if (!aplicacion::PreguntaAceptar(this, TextoEntradaInvalida, TituloEntradaInvalida)) {
         entrada->setText(QStringLiteral("0"));
     }
     entrada->setFocus();
@@ -338,11 +341,11 @@ void TForm1::botCalcularClick() {
     datos.separador = SeparadorDecimal();
 
     const auto avisoGeometria = [this] {
-        MuestraMensaje(this, TextoGeometriaInvalida, TituloGeometriaInvalida);
+        aplicacion::MuestraMensaje(this, TextoGeometriaInvalida, TituloGeometriaInvalida);
     };
     const std::optional<std::u16string> peso = calculo::CalculaPeso(datos, avisoGeometria);
     if (!peso) {
-        MuestraMensaje(this, TextoNumeroInvalido, TituloNumeroInvalido);
+        aplicacion::MuestraMensaje(this, TextoNumeroInvalido, TituloNumeroInvalido);
         return;
     }
     ui->lResultado->setText(Texto(*peso));
@@ -361,16 +364,16 @@ void TForm1::DisplayHint(const QString& pista) {
 }
 
 void TForm1::Timer1Timer() {
-    IndicePropaganda = SiguientePropaganda(IndicePropaganda, CantPropagandas);
-    FijaTexto(*ui->Propaganda, TextoPropaganda(IndicePropaganda).toString());
+    IndicePropaganda = avisos::SiguientePropaganda(IndicePropaganda, CantPropagandas);
+    FijaTexto(*ui->Propaganda, avisos::TextoPropaganda(IndicePropaganda).toString());
 }
 
 void TForm1::IrAWeb() {
-    ventana::IrAWeb();
+    avisos::IrAWeb();
 }
 
 void TForm1::IrAMail() {
-    ventana::IrAMail();
+    avisos::IrAMail();
 }
 
 }  // namespace ventana

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFont>
 
+#include "aplicacion/terminacion.h"
 #include "ventana/main.h"
-#include "ventana/terminacion.h"
 
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
@@ -15,9 +15,9 @@ int main(int argc, char* argv[]) {
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 
     ventana::TForm1 Form1;
-    if (ventana::TerminacionSolicitada()) {
+    if (aplicacion::TerminacionSolicitada()) {
         return 0;
     }
     Form1.show();
-    return ventana::EjecutaBuclePrincipal(aplicacion);
+    return aplicacion::EjecutaBuclePrincipal(aplicacion);
 }

@@ -3,9 +3,9 @@
 #include <QUrl>
 #include <memory>
 
+#include "avisos/enlaces.h"
 #include "navegador.h"
 #include "recursos/ajustes.h"
-#include "ventana/avisos/enlaces.h"
 
 class PruebaEnlaces : public QObject {
     Q_OBJECT
@@ -31,13 +31,13 @@ void PruebaEnlaces::cleanup() {
 }
 
 void PruebaEnlaces::webAbreLaDireccionDelVendedor() {
-    ventana::IrAWeb();
+    avisos::IrAWeb();
     QCOMPARE(navegador->abiertas.size(), 1);
     QCOMPARE(navegador->abiertas[0].toString(), QString::fromUtf8(ajustes::DireccionWeb));
 }
 
 void PruebaEnlaces::mailAbreUnCorreoAlVendedor() {
-    ventana::IrAMail();
+    avisos::IrAMail();
     QCOMPARE(navegador->abiertas.size(), 1);
     QCOMPARE(navegador->abiertas[0].toString(),
              "mailto:" + QString::fromUtf8(ajustes::DireccionCorreo));
@@ -46,7 +46,7 @@ void PruebaEnlaces::mailAbreUnCorreoAlVendedor() {
 void PruebaEnlaces::clicEnEtiquetaLlamaALaAccion() {
     QLabel etiqueta("www");
     etiqueta.resize(100, 20);
-    ventana::AlHacerClic(&etiqueta, ventana::IrAWeb);
+    avisos::AlHacerClic(&etiqueta, avisos::IrAWeb);
     etiqueta.show();
     QVERIFY(QTest::qWaitForWindowExposed(&etiqueta));
     QTest::mouseClick(&etiqueta, Qt::LeftButton, {}, QPoint(90, 10));
@@ -58,7 +58,7 @@ void PruebaEnlaces::soloElClicIzquierdoDentroCuenta() {
     QLabel etiqueta("www");
     etiqueta.resize(100, 20);
     int clics = 0;
-    ventana::AlHacerClic(&etiqueta, [&clics] { ++clics; });
+    avisos::AlHacerClic(&etiqueta, [&clics] { ++clics; });
     etiqueta.show();
     QVERIFY(QTest::qWaitForWindowExposed(&etiqueta));
     QTest::mouseClick(&etiqueta, Qt::RightButton, {}, QPoint(10, 10));

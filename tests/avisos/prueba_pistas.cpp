@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "ventana/avisos/pistas.h"
+#include "avisos/pistas.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ private slots:
 
 private:
     std::unique_ptr<QWidget> principal;
-    std::unique_ptr<ventana::PistaActual> pista;
+    std::unique_ptr<avisos::PistaActual> pista;
     std::unique_ptr<QSignalSpy> avisos;
 };
 
@@ -82,8 +82,8 @@ void PruebaPistas::init() {
     principal->show();
     QVERIFY(QTest::qWaitForWindowExposed(principal.get()));
 
-    pista = std::make_unique<ventana::PistaActual>();
-    avisos = std::make_unique<QSignalSpy>(pista.get(), &ventana::PistaActual::PistaCambiada);
+    pista = std::make_unique<avisos::PistaActual>();
+    avisos = std::make_unique<QSignalSpy>(pista.get(), &avisos::PistaActual::PistaCambiada);
     PosaEn(principal->findChild<QWidget*>("inicio"));
     QCOMPARE(pista->Pista(), "Inicio");
     avisos->clear();
@@ -114,7 +114,7 @@ void PruebaPistas::parteLarga_data() {
 void PruebaPistas::parteLarga() {
     QFETCH(QString, pista);
     QFETCH(QString, larga);
-    QCOMPARE(ventana::ParteLarga(pista), larga);
+    QCOMPARE(avisos::ParteLarga(pista), larga);
 }
 
 void PruebaPistas::pistaBajoElPuntero_data() {

@@ -3,11 +3,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ventana/avisos/propaganda.h"
+#include "avisos/propaganda.h"
 
-using ventana::Propagandas;
-using ventana::SiguientePropaganda;
-using ventana::TextoPropaganda;
+using avisos::Propagandas;
+using avisos::SiguientePropaganda;
+using avisos::TextoPropaganda;
 
 class PruebaPropaganda : public QObject {
     Q_OBJECT

@@ -12,11 +12,11 @@
 #include <QUrl>
 #include <functional>
 
+#include "aplicacion/terminacion.h"
 #include "ayuda/ayuda.h"
-#include "catalogos/sistema.h"
 #include "navegador.h"
 #include "recursos/ajustes.h"
-#include "ventana/terminacion.h"
+#include "sistema/sistema.h"
 
 using ayuda::TAboutBox;
 
@@ -97,7 +97,7 @@ void PruebaDialogo::cleanup() {
     QFile::remove("licencia.txt");
     QDir::setCurrent(carpetaOriginal);
     QLocale::setDefault(QLocale::system());
-    ventana::ReiniciaTerminacion();
+    aplicacion::ReiniciaTerminacion();
     for (QWidget* abierta : QApplication::topLevelWidgets()) {
         QVERIFY2(qobject_cast<TAboutBox*>(abierta) == nullptr, "a dialog was left behind");
     }
@@ -122,7 +122,7 @@ void PruebaDialogo::marcoYTextos() {
              QString::fromUtf8(ajustes::LineaCopyright));
     QCOMPARE(Busca<QLabel>(dialogo, "Label3")->text(), "Memoria Disponible para Windows:");
     QCOMPARE(Busca<QLabel>(dialogo, "OS")->text(),
-             ayuda::LineaSistema(catalogos::LeeVersionSistema()));
+             ayuda::LineaSistema(sistema::LeeVersionSistema()));
     QVERIFY(!Busca<QLabel>(dialogo, "Image1")->pixmap().isNull());
     QVERIFY(Busca<QLabel>(dialogo, "Image1")->hasScaledContents());
 
@@ -238,7 +238,7 @@ void PruebaDialogo::memoriaSegunLaConfiguracionRegional() {
     QLocale::setDefault(QLocale("de_DE"));
     TAboutBox dialogo;
     QCOMPARE(Busca<QLabel>(dialogo, "PhysMem")->text(),
-             ayuda::LineaMemoria(catalogos::MemoriaFisicaTotal(), QLocale("de_DE")));
+             ayuda::LineaMemoria(sistema::MemoriaFisicaTotal(), QLocale("de_DE")));
 }
 
 void PruebaDialogo::textoDeLicencia_data() {
@@ -263,7 +263,7 @@ void PruebaDialogo::textoDeLicencia() {
     TAboutBox dialogo;
     QCOMPARE(Memo(dialogo), memo);
     QCOMPARE(Busca<QPlainTextEdit>(dialogo, "Memo1")->blockCount(), memo.count('\n') + 1);
-    QVERIFY(!ventana::TerminacionSolicitada());
+    QVERIFY(!aplicacion::TerminacionSolicitada());
 }
 
 void PruebaDialogo::cadaAperturaLeeLaLicencia() {
@@ -307,7 +307,7 @@ void PruebaDialogo::licenciaFaltante() {
     QCOMPARE(texto, "Error al cargar la licencia");
     QCOMPARE(titulo, "ERROR DEL SISTEMA");
     QCOMPARE(Memo(*dialogo), "No se pudo cargar la licencia.");
-    QVERIFY(ventana::TerminacionSolicitada());
+    QVERIFY(aplicacion::TerminacionSolicitada());
 }
 
 void PruebaDialogo::licenciaFaltanteCierraSinMostrarElDialogo() {
@@ -324,7 +324,7 @@ void PruebaDialogo::licenciaFaltanteCierraSinMostrarElDialogo() {
     });
     QCOMPARE(cajas, 1);
     QCOMPARE(dialogos, 0);
-    QVERIFY(ventana::TerminacionSolicitada());
+    QVERIFY(aplicacion::TerminacionSolicitada());
 }
 
 QTEST_MAIN(PruebaDialogo)

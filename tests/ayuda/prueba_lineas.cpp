@@ -59,12 +59,12 @@ void PruebaLineas::lineaSistema() {
     QFETCH(QString, servicePack);
     QFETCH(QString, nombre);
     QFETCH(QString, linea);
-    const catalogos::VersionSistema version{plataforma,
-                                            mayor,
-                                            menor,
-                                            compilacion,
-                                            servicePack.toStdU16String(),
-                                            nombre.toStdU16String()};
+    const sistema::VersionSistema version{plataforma,
+                                          mayor,
+                                          menor,
+                                          compilacion,
+                                          servicePack.toStdU16String(),
+                                          nombre.toStdU16String()};
     QCOMPARE(ayuda::LineaSistema(version), linea);
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/catalogos/carpeta_temporal.h"
+#include "carpeta_temporal.h"
 
 namespace catalogos {
 namespace {

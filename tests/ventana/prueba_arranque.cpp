@@ -9,9 +9,9 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "aplicacion/terminacion.h"
 #include "apoyo.h"
 #include "recursos/ajustes.h"
-#include "ventana/terminacion.h"
 
 using namespace prueba;
 
@@ -28,7 +28,7 @@ class PruebaArranque : public QObject {
 
 private slots:
     void cleanup() {
-        ventana::ReiniciaTerminacion();
+        aplicacion::ReiniciaTerminacion();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
@@ -126,7 +126,7 @@ private slots:
         QFETCH(QList<CajaVista>, cajas);
         VentanaDePrueba v(materiales, canios);
         QCOMPARE(v.cajas.TomaVistas(), cajas);
-        QVERIFY(ventana::TerminacionSolicitada());
+        QVERIFY(aplicacion::TerminacionSolicitada());
         QVERIFY(!v.form->isVisible());
         // Nothing is filled once a catalogue has failed.
         for (auto* lista : v.form->findChildren<QComboBox*>()) {

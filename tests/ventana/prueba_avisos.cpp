@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "aplicacion/terminacion.h"
 #include "apoyo.h"
 #include "navegador.h"
 #include "recursos/ajustes.h"
-#include "ventana/terminacion.h"
 
 using namespace prueba;
 
@@ -41,7 +41,7 @@ class PruebaAvisos : public QObject {
 
 private slots:
     void cleanup() {
-        ventana::ReiniciaTerminacion();
+        aplicacion::ReiniciaTerminacion();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
@@ -152,7 +152,7 @@ private slots:
         const CajaVista fallo{QStringLiteral("ERROR DEL SISTEMA"),
                               QStringLiteral("Error al cargar la licencia"), QMessageBox::Ok};
         QCOMPARE(v.cajas.TomaVistas(), QList<CajaVista>{fallo});
-        QVERIFY(ventana::TerminacionSolicitada());
+        QVERIFY(aplicacion::TerminacionSolicitada());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 };

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "aplicacion/terminacion.h"
 #include "apoyo.h"
-#include "ventana/terminacion.h"
 
 using namespace prueba;
 
@@ -37,7 +37,7 @@ class PruebaCalculo : public QObject {
 private slots:
     void cleanup() {
         QLocale::setDefault(QLocale::system());
-        ventana::ReiniciaTerminacion();
+        aplicacion::ReiniciaTerminacion();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 

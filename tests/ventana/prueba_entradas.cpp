@@ -9,8 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "aplicacion/terminacion.h"
 #include "apoyo.h"
-#include "ventana/terminacion.h"
 
 using namespace prueba;
 
@@ -22,7 +22,7 @@ class PruebaEntradas : public QObject {
 private slots:
     void cleanup() {
         QLocale::setDefault(QLocale::system());
-        ventana::ReiniciaTerminacion();
+        aplicacion::ReiniciaTerminacion();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 

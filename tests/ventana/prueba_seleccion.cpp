@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "aplicacion/terminacion.h"
 #include "apoyo.h"
-#include "ventana/terminacion.h"
 
 using namespace prueba;
 
@@ -23,7 +23,7 @@ class PruebaSeleccion : public QObject {
 
 private slots:
     void cleanup() {
-        ventana::ReiniciaTerminacion();
+        aplicacion::ReiniciaTerminacion();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 

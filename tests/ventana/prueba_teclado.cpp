@@ -9,8 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "aplicacion/terminacion.h"
 #include "apoyo.h"
-#include "ventana/terminacion.h"
 
 using namespace prueba;
 
@@ -42,7 +42,7 @@ class PruebaTeclado : public QObject {
 
 private slots:
     void cleanup() {
-        ventana::ReiniciaTerminacion();
+        aplicacion::ReiniciaTerminacion();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 

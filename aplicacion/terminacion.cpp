@@ -1,8 +1,8 @@
-#include "ventana/terminacion.h"
+#include "aplicacion/terminacion.h"
 
 #include <QApplication>
 
-namespace ventana {
+namespace aplicacion {
 namespace {
 bool terminacionSolicitada = false;
 bool bucleEnMarcha = false;
@@ -17,7 +17,9 @@ void SolicitaTerminacion() {
     }
 }
 
-bool TerminacionSolicitada() { return terminacionSolicitada; }
+bool TerminacionSolicitada() {
+    return terminacionSolicitada;
+}
 
 int EjecutaBuclePrincipal(QApplication& aplicacion) {
     if (terminacionSolicitada) {
@@ -29,6 +31,8 @@ int EjecutaBuclePrincipal(QApplication& aplicacion) {
     return 0;
 }
 
-void ReiniciaTerminacion() { terminacionSolicitada = false; }
+void ReiniciaTerminacion() {
+    terminacionSolicitada = false;
+}
 
-}  // namespace ventana
+}  // namespace aplicacion

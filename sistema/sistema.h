@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace catalogos {
+namespace sistema {
 
 // The whole file, opened for reading only and shared with readers but not with writers;
 // nothing when it cannot be opened or read (missing, locked, a directory).
@@ -33,4 +33,4 @@ VersionSistema LeeVersionSistema();
 // Total physical memory in bytes.
 std::uint64_t MemoriaFisicaTotal();
 
-}  // namespace catalogos
+}  // namespace sistema

@@ -1,8 +1,8 @@
-#include "ventana/mensajes.h"
+#include "aplicacion/mensajes.h"
 
 #include <QMessageBox>
 
-namespace ventana {
+namespace aplicacion {
 
 void MuestraMensaje(QWidget* ventana, const QString& texto, const QString& titulo) {
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, ventana);
@@ -17,4 +17,4 @@ bool PreguntaAceptar(QWidget* ventana, const QString& texto, const QString& titu
     return caja.exec() == QMessageBox::Ok;
 }
 
-}  // namespace ventana
+}  // namespace aplicacion

@@ -1,6 +1,6 @@
-#include "ventana/avisos/propaganda.h"
+#include "avisos/propaganda.h"
 
-namespace ventana {
+namespace avisos {
 
 int SiguientePropaganda(int indice, int cantidad) {
     if (indice > 0) {
@@ -14,4 +14,4 @@ QStringView TextoPropaganda(int indice) {
     return indice > 0 ? Propagandas.at(static_cast<std::size_t>(indice)) : Propagandas[0];
 }
 
-}  // namespace ventana
+}  // namespace avisos

@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-namespace catalogos::pruebas {
+namespace pruebas {
 
 class CarpetaTemporal {
 public:
     CarpetaTemporal() {
         std::random_device azar;
         ruta_ = std::filesystem::temp_directory_path() /
-                ("tarelmo-catalogos-" + std::to_string(azar()) + "-" + std::to_string(azar()));
+                ("tarelmo-prueba-" + std::to_string(azar()) + "-" + std::to_string(azar()));
         std::filesystem::create_directories(ruta_);
     }
     ~CarpetaTemporal() {
@@ -38,4 +38,4 @@ private:
     std::filesystem::path ruta_;
 };
 
-}  // namespace catalogos::pruebas
+}  // namespace pruebas

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace ventana {
+namespace avisos {
 
 // Opens the vendor's web address.
 void IrAWeb();
@@ -18,4 +18,4 @@ void IrAMail();
 // the link for as long as it lives.
 void AlHacerClic(QWidget* control, std::function<void()> accion);
 
-}  // namespace ventana
+}  // namespace avisos

@@ -4,7 +4,7 @@
 class QString;
 class QWidget;
 
-namespace ventana {
+namespace aplicacion {
 
 // OK alone; returns when the box is closed.
 void MuestraMensaje(QWidget* ventana, const QString& texto, const QString& titulo);
@@ -12,4 +12,4 @@ void MuestraMensaje(QWidget* ventana, const QString& texto, const QString& titul
 // OK and Cancel with OK the default; true for OK. Escape and the close box count as Cancel.
 bool PreguntaAceptar(QWidget* ventana, const QString& texto, const QString& titulo);
 
-}  // namespace ventana
+}  // namespace aplicacion

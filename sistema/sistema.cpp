@@ -1,5 +1,5 @@
 // The operating-system calls of the program, one branch for Windows and one for Linux.
-#include "catalogos/sistema.h"
+#include "sistema/sistema.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -19,7 +19,7 @@
 #include <cstring>
 #endif
 
-namespace catalogos {
+namespace sistema {
 
 #ifdef _WIN32
 
@@ -200,4 +200,4 @@ std::uint64_t MemoriaFisicaTotal() {
 
 #endif
 
-}  // namespace catalogos
+}  // namespace sistema

@@ -6,7 +6,7 @@
 
 class QApplication;
 
-namespace ventana {
+namespace aplicacion {
 
 void SolicitaTerminacion();
 bool TerminacionSolicitada();
@@ -18,4 +18,4 @@ int EjecutaBuclePrincipal(QApplication& aplicacion);
 // Forgets an earlier request, for tests that run several start-ups in one process.
 void ReiniciaTerminacion();
 
-}  // namespace ventana
+}  // namespace aplicacion

@@ -1,4 +1,4 @@
-#include "ventana/avisos/enlaces.h"
+#include "avisos/enlaces.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -7,7 +7,7 @@
 
 #include "recursos/ajustes.h"
 
-namespace ventana {
+namespace avisos {
 namespace {
 
 void Abre(const QString& direccion) {
@@ -63,4 +63,4 @@ void AlHacerClic(QWidget* control, std::function<void()> accion) {
     new Clic(control, std::move(accion));
 }
 
-}  // namespace ventana
+}  // namespace avisos

@@ -1,4 +1,4 @@
-#include "ventana/avisos/pistas.h"
+#include "avisos/pistas.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
-namespace ventana {
+namespace avisos {
 
 QString ParteLarga(const QString& pista) {
     const qsizetype barra = pista.indexOf(u'|');
@@ -43,4 +43,4 @@ void PistaActual::Actualiza() {
     }
 }
 
-}  // namespace ventana
+}  // namespace avisos

@@ -5,7 +5,7 @@
 #include <QStringView>
 #include <array>
 
-namespace ventana {
+namespace avisos {
 
 inline constexpr std::array<QStringView, 16> Propagandas = {
     u"",
@@ -34,4 +34,4 @@ int SiguientePropaganda(int indice, int cantidad);
 // The banner text for a state: line k for a positive k, the blank otherwise.
 QStringView TextoPropaganda(int indice);
 
-}  // namespace ventana
+}  // namespace avisos

@@ -1,14 +1,14 @@
 // The operating-system calls: reading a file whole, the code page, version and memory.
-#include "catalogos/sistema.h"
+#include "sistema/sistema.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "tests/catalogos/carpeta_temporal.h"
+#include "carpeta_temporal.h"
 
-namespace catalogos {
+namespace sistema {
 namespace {
 
 using namespace std::string_view_literals;
@@ -83,4 +83,4 @@ TEST(MemoriaFisicaTotal, EsPositiva) {
 }
 
 }  // namespace
-}  // namespace catalogos
+}  // namespace sistema

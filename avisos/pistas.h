@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace ventana {
+namespace avisos {
 
 // The long part of a hint: the text after the first "|", or the whole hint when it has none.
 QString ParteLarga(const QString& pista);
@@ -36,4 +36,4 @@ private:
     QString pista;
 };
 
-}  // namespace ventana
+}  // namespace avisos
