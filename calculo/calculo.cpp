@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calculo/numeros.h"
+#include "sistema/precision.h"
 
 namespace calculo {
 namespace {
@@ -93,6 +94,7 @@ double PesoEnGramos(TipoCalculo tipo, const Medidas& medidas, const DatosCalculo
 
 std::optional<std::u16string> CalculaPesoDeTipo(TipoCalculo tipo, const DatosCalculo& datos,
                                                 const AvisoGeometria& avisoGeometriaInvalida) {
+    const sistema::PrecisionExtendida precision;
     try {
         const Medidas medidas = LeeMedidas(datos);
         const double gramos = PesoEnGramos(tipo, medidas, datos, avisoGeometriaInvalida);

@@ -1,5 +1,6 @@
 // The calculate action as one function of plain inputs: the window reads its controls into
-// `DatosCalculo`, calls `CalculaPeso` and shows the text or the invalid-number message.
+// `DatosCalculo`, calls `CalculaPeso` and shows the text or the invalid-number message. The action
+// runs the x87 unit at its 64-bit precision whatever the caller set, and gives the setting back.
 #pragma once
 
 #include <array>
@@ -14,19 +15,19 @@
 namespace calculo {
 
 struct DatosCalculo {
-    std::array<std::u16string, 3> medidas;  // texts of the three dimension entries
-    std::array<int, 3> unidades{};          // selected length-unit rows, one per dimension
-    std::u16string cantidad;                // text of the piece-count entry
-    int forma = -1;                         // shape row (FormaActual)
-    int material = -1;                      // material row (MaterialActual)
-    std::span<const double> pesosEspecificos;  // MatPesoEsp, g/cm3
-    int nominal = -1;                       // nominal-size group G (pipe only)
-    int cedula = -1;                        // schedule position S within the group (pipe only)
+    std::array<std::u16string, 3> medidas;      // texts of the three dimension entries
+    std::array<int, 3> unidades{};              // selected length-unit rows, one per dimension
+    std::u16string cantidad;                    // text of the piece-count entry
+    int forma = -1;                             // shape row (FormaActual)
+    int material = -1;                          // material row (MaterialActual)
+    std::span<const double> pesosEspecificos;   // MatPesoEsp, g/cm3
+    int nominal = -1;                           // nominal-size group G (pipe only)
+    int cedula = -1;                            // schedule position S within the group (pipe only)
     std::span<const std::int32_t> grupoInicio;  // GrupoInicio
     std::span<const double> diametrosExteriores;  // CanioDiamExt, mm
-    std::span<const double> espesores;      // CanioEspesor, mm
-    int unidadPeso = -1;                    // selected weight-unit row
-    char16_t separador = u'.';              // the user's decimal separator
+    std::span<const double> espesores;            // CanioEspesor, mm
+    int unidadPeso = -1;                          // selected weight-unit row
+    char16_t separador = u'.';                    // the user's decimal separator
 };
 
 // The total weight as "%10.3f" text in the chosen weight unit, or nothing when a text is not a

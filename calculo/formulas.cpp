@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "sistema/precision.h"
+
 namespace calculo {
 namespace {
 
@@ -29,6 +31,7 @@ double GuardaDouble(long double valor) {
 
 double tubos(double diaext, double espesor, double largo, double cantidad, double pesoesp,
              const AvisoGeometria& avisoGeometriaInvalida) {
+    const sistema::PrecisionExtendida precision;
     if (2.0L * espesor > diaext || espesor < 0) {
         if (avisoGeometriaInvalida) {
             avisoGeometriaInvalida();
@@ -44,11 +47,13 @@ double tubos(double diaext, double espesor, double largo, double cantidad, doubl
 }
 
 double chapas(double ancho, double alto, double largo, double cantidad, double pesoesp) {
+    const sistema::PrecisionExtendida precision;
     const long double a = static_cast<long double>(ancho) * alto;
     return GuardaDouble(AGramos(a, largo, cantidad, pesoesp));
 }
 
 double barras(double disecaras, std::int32_t caras, double largo, double cantidad, double pesoesp) {
+    const sistema::PrecisionExtendida precision;
     long double a = static_cast<long double>(disecaras) * disecaras;
     switch (caras) {
         case 0:

@@ -1,5 +1,6 @@
 // The weight formulas. Each computes in extended precision in the order the distributor's
-// figures were made with, and returns grams stored as a double.
+// figures were made with, and returns grams stored as a double. They run the x87 unit at its
+// 64-bit precision whatever the caller set, and give the caller's setting back.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,6 @@ double chapas(double ancho, double alto, double largo, double cantidad, double p
 
 // Solid bar by its size across flats (or diameter) and number of faces: 0 round, 6, 8;
 // any other number of faces weighs 0.
-double barras(double disecaras, std::int32_t caras, double largo, double cantidad,
-              double pesoesp);
+double barras(double disecaras, std::int32_t caras, double largo, double cantidad, double pesoesp);
 
 }  // namespace calculo

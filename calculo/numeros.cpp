@@ -4,8 +4,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
+
+#include "sistema/precision.h"
 
 namespace calculo {
 namespace {
@@ -36,32 +39,13 @@ long double PorPotenciaDeDiez(long double valor, int exponente) {
     return valor * std::pow(10.0L, mitad) * std::pow(10.0L, exponente - mitad);
 }
 
-// The digits of a typed number as an exact integer and a power of ten. Only the first 19
-// significant digits are kept (they always fit a uint64); leading zeros do not count, and
-// later digits are dropped, only moving the power of ten.
-struct Mantisa {
-    static constexpr int MaximoSignificativas = 19;
-
-    std::uint64_t entero = 0;
-    int significativas = 0;
-    int escala = 0;  // the value is entero × 10^escala
-    int cifrasLeidas = 0;
-
-    void Agrega(int cifra, bool esDecimal) {
-        ++cifrasLeidas;
-        if (significativas < MaximoSignificativas) {
-            entero = entero * 10 + cifra;
-            if (entero != 0) {
-                ++significativas;
-            }
-            if (esDecimal) {
-                --escala;
-            }
-        } else if (!esDecimal) {
-            ++escala;
-        }
-    }
-};
+// The integer written in `cifras` times 10^exponente, rounded once to the nearest extended value
+// by strtold (correctly rounded in glibc and in MinGW-w64 alike). The text it reads holds no
+// decimal point, so the process locale cannot change the result.
+long double EnteroPorPotenciaDeDiez(const std::string& cifras, std::int64_t exponente) {
+    const std::string texto = (cifras.empty() ? "0" : cifras) + 'e' + std::to_string(exponente);
+    return std::strtold(texto.c_str(), nullptr);
+}
 
 // Exponent digits are taken while the exponent stays below this value; a digit left over then
 // makes the text invalid.
@@ -156,6 +140,7 @@ std::u16string AlineaALaDerecha(std::u16string texto, int ancho) {
 }  // namespace
 
 std::optional<long double> LeeNumero(std::u16string_view texto, char16_t separador) {
+    const sistema::PrecisionExtendida precision;
     std::size_t posicion = 0;
     const auto toma = [&](char16_t caracter) {
         const bool coincide = posicion < texto.size() && texto[posicion] == caracter;
@@ -176,17 +161,19 @@ std::optional<long double> LeeNumero(std::u16string_view texto, char16_t separad
         toma(u'+');
     }
 
-    Mantisa mantisa;
+    std::string cifras;  // every digit typed before the exponent, as one integer
+    std::int64_t cifrasDecimales = 0;
     for (; cifra() >= 0; ++posicion) {
-        mantisa.Agrega(cifra(), false);
+        cifras += static_cast<char>('0' + cifra());
     }
     const bool conSeparador = toma(separador);
     if (conSeparador) {
         for (; cifra() >= 0; ++posicion) {
-            mantisa.Agrega(cifra(), true);
+            cifras += static_cast<char>('0' + cifra());
+            ++cifrasDecimales;
         }
     }
-    if (mantisa.cifrasLeidas == 0 && !conSeparador) {
+    if (cifras.empty() && !conSeparador) {
         return std::nullopt;
     }
 
@@ -211,8 +198,7 @@ std::optional<long double> LeeNumero(std::u16string_view texto, char16_t separad
         return std::nullopt;
     }
 
-    const long double valor =
-        PorPotenciaDeDiez(static_cast<long double>(mantisa.entero), mantisa.escala + exponente);
+    const long double valor = EnteroPorPotenciaDeDiez(cifras, exponente - cifrasDecimales);
     if (std::isinf(valor)) {
         return std::nullopt;
     }
@@ -220,6 +206,7 @@ std::optional<long double> LeeNumero(std::u16string_view texto, char16_t separad
 }
 
 std::u16string MuestraNumero(long double valor, int ancho, int decimales, char16_t separador) {
+    const sistema::PrecisionExtendida precision;
     if (std::isnan(valor)) {
         return AlineaALaDerecha(u"NAN", ancho);
     }

@@ -1,5 +1,6 @@
 // Reading and showing numbers by the calculator's own rules, with the user's decimal separator
 // passed in: typed entries and catalogue fields are read here, results and labels shown here.
+// Both run the x87 unit at its 64-bit precision whatever the caller set, and give it back.
 #pragma once
 
 #include <limits>

@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "impresion.h"
 
 namespace calculo {
 namespace {
@@ -84,6 +87,12 @@ struct Calculo {
     DatosCalculo datos;
     std::u16string resultado;  // expected figures worked out by hand
 };
+
+void PrintTo(const Calculo& fila, std::ostream* salida) {
+    *salida << fila.nombre << ": ";
+    PrintTo(fila.datos, salida);
+    *salida << ", resultado " << Entrecomillado(fila.resultado);
+}
 
 const Calculo Calculos[] = {
     {"AlambreDosMmCienMetros", Datos(Alambre, {u"2", u"0", u"100"}, {mm, mm, m}), u"     2.466"},
@@ -190,6 +199,11 @@ struct GeometriaInvalida {
     DatosCalculo datos;
 };
 
+void PrintTo(const GeometriaInvalida& fila, std::ostream* salida) {
+    *salida << fila.nombre << ": ";
+    PrintTo(fila.datos, salida);
+}
+
 const GeometriaInvalida Geometrias[] = {
     {"AroInteriorMayorQueExterior", Datos(Aro, {u"50", u"80", u"10"})},
     {"AroInteriorNegativo", Datos(Aro, {u"10", u"-5", u"10"})},
@@ -223,6 +237,11 @@ struct Fallo {
     const char* nombre;
     DatosCalculo datos;
 };
+
+void PrintTo(const Fallo& fila, std::ostream* salida) {
+    *salida << fila.nombre << ": ";
+    PrintTo(fila.datos, salida);
+}
 
 DatosCalculo Redonda() {
     return Datos(BarraRedonda, {u"10", u"0", u"1000"});

@@ -8,7 +8,10 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
+
+#include "impresion.h"
 
 namespace calculo {
 namespace {
@@ -42,6 +45,13 @@ struct Tubo {
     double gramos;
     int avisos;
 };
+
+void PrintTo(const Tubo& fila, std::ostream* salida) {
+    *salida << fila.nombre << ": tubos(" << Exacto(fila.diaext) << ", " << Exacto(fila.espesor)
+            << ", " << Exacto(fila.largo) << ", " << Exacto(fila.cantidad) << ", "
+            << Exacto(fila.pesoesp) << ") = " << Exacto(fila.gramos) << " g, " << fila.avisos
+            << " avisos";
+}
 
 long double CoronaPorLargo(double d, double e, double largo, double cantidad, double pesoesp) {
     long double a = Ext(d) * d;
@@ -103,6 +113,12 @@ struct Barra {
     double largo, cantidad, pesoesp;
     double gramos;
 };
+
+void PrintTo(const Barra& fila, std::ostream* salida) {
+    *salida << fila.nombre << ": barras(" << Exacto(fila.disecaras) << ", " << fila.caras << ", "
+            << Exacto(fila.largo) << ", " << Exacto(fila.cantidad) << ", " << Exacto(fila.pesoesp)
+            << ") = " << Exacto(fila.gramos) << " g";
+}
 
 const Barra Barras[] = {
     {"Redonda", 10, 0, 1000, 1, 7.85, double(Ext(10) * 10 * Pi / 4 * 1000 * 1 / 1000 * 7.85)},

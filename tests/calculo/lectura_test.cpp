@@ -1,15 +1,15 @@
 // Reading typed and catalogue numbers: what is accepted, what is invalid, and the value read.
-// Every row is checked with "." as the separator and again with "," and the two characters
-// swapped in the text.
+// Every row of the first table is checked with "." as the separator and again with "," and the
+// two characters swapped in the text; the second table holds values exact to the last bit.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 
 #include "calculo/numeros.h"
+#include "impresion.h"
 
 namespace calculo {
 namespace {
@@ -19,6 +19,11 @@ struct Lectura {
     std::u16string texto;  // written with "." as the decimal separator
     std::optional<long double> valor;
 };
+
+void PrintTo(const Lectura& fila, std::ostream* salida) {
+    *salida << fila.nombre << ": texto " << Entrecomillado(fila.texto) << ", valor "
+            << Exacto(fila.valor);
+}
 
 const Lectura Lecturas[] = {
     {"EspaciosAlrededor", u" 12.5 ", 12.5L},
@@ -73,7 +78,8 @@ class LecturaDeNumeros : public testing::TestWithParam<std::tuple<Lectura, char1
 TEST_P(LecturaDeNumeros, LeeElValorODaInvalido) {
     const auto& [fila, separador] = GetParam();
     const std::u16string texto = separador == u',' ? ConComa(fila.texto) : fila.texto;
-    EXPECT_EQ(LeeNumero(texto, separador), fila.valor);
+    const std::optional<long double> leido = LeeNumero(texto, separador);
+    EXPECT_EQ(leido, fila.valor) << "leído " << Exacto(leido);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, LecturaDeNumeros,
@@ -83,33 +89,44 @@ INSTANTIATE_TEST_SUITE_P(Tabla, LecturaDeNumeros,
                                     (std::get<1>(info.param) == u'.' ? "_Punto" : "_Coma");
                          });
 
-// Values beyond 10^27 are scaled by inexact powers of ten: right to a few units in the last place.
-struct LecturaAproximada {
-    const char* nombre;
-    std::u16string texto;
-    long double valor;
-};
-
-const LecturaAproximada LecturasAproximadas[] = {
-    {"Exponente400FueraDeUnDouble", u"1e400", 1e400L},
-    {"Exponente499", u"1e499", 1e499L},
-    {"Exponente499Negativo", u"-1e499", -1e499L},
-    {"CasiElMaximoExtendido", u"1e4932", 1e4932L},
-    {"ExponenteNegativoGrande", u"2.5e-300", 2.5e-300L},
+// Texts whose value is not a short decimal literal, against the nearest extended value worked out
+// with exact rational arithmetic (ties to even, 64-bit significand, the x87 exponent range and
+// its subnormals) outside this program.
+const Lectura LecturasExactas[] = {
+    {"DiezALaMenos30", u"1e-30", 0x1.4484bfeebc29f864p-100L},
+    {"Exponente400FueraDeUnDouble", u"1e400", 0x1.b4ec7f91973ff3ccp+1328L},
+    {"MayorDouble", u"1.7976931348623157e308", 0x1.ffffffffffffef58p+1023L},
+    {"MenorDoubleSubnormal", u"4.9406564584124654e-324", 0x1.fffffffffffffec8p-1075L},
+    {"NegativoSinSeparador", u"-751e286", -0x1.8a8f9809371bd7fep+959L},
+    {"Exponente499", u"1e499", 0x1.8f84cbd42c0a8958p+1657L},
+    {"Exponente499Negativo", u"-1e499", -0x1.8f84cbd42c0a8958p+1657L},
+    {"ExponenteNegativoGrande", u"2.5e-300", 0x1.ac9a7b3b7302f0fap-996L},
     {"CerosTrasElSeparadorNoGastanCifras",
-     u"0." + std::u16string(30, u'0') + u"1234567890123456789", 1.234567890123456789e-31L},
+     u"0." + std::u16string(30, u'0') + u"1234567890123456789", 0x1.40831c305489bd56p-103L},
+    // 1 + 2^-64 lies halfway between 1 and the next extended value: only the 68th digit says up.
+    {"LaUltimaDe68CifrasDecide",
+     u"1.00000000000000000005421010862427522170037264004349708557128906250001",
+     0x1.0000000000000002p+0L},
+    {"MitadExactaBajaAlPar", u"1.0000000000000000000542101086242752217003726400434970855712890625",
+     0x1p+0L},
+    {"MitadExactaSubeAlPar", u"18446744073709551619", 0x1.0000000000000004p+64L},
+    {"Subnormal", u"1e-4950", 0x1.8p-16444L},
+    {"MenorSubnormal", u"1.9e-4951", 0x1p-16445L},
+    {"MenosDeMedioSubnormalEsCero", u"1.8e-4951", 0.0L},
+    {"CasiElMaximoExtendido", u"1e4932", 0x1.ae596552b8fded9ap+16383L},
+    {"RedondeaAlMaximoExtendido", u"1.189731495357231765053e4932", 0x1.fffffffffffffffep+16383L},
+    {"PasaLaMitadHaciaElInfinito", u"1.189731495357231765054e4932", std::nullopt},
 };
 
-class LecturaDeNumerosGrandes : public testing::TestWithParam<LecturaAproximada> {};
+class LecturaExacta : public testing::TestWithParam<Lectura> {};
 
-TEST_P(LecturaDeNumerosGrandes, LeeElValorCasiExacto) {
-    const LecturaAproximada& fila = GetParam();
-    const std::optional<long double> valor = LeeNumero(fila.texto, u'.');
-    ASSERT_TRUE(valor.has_value());
-    EXPECT_LT(std::fabs(*valor / fila.valor - 1), 4 * std::numeric_limits<long double>::epsilon());
+TEST_P(LecturaExacta, LeeElExtendidoMasCercano) {
+    const Lectura& fila = GetParam();
+    const std::optional<long double> leido = LeeNumero(fila.texto, u'.');
+    EXPECT_EQ(leido, fila.valor) << "leído " << Exacto(leido);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabla, LecturaDeNumerosGrandes, testing::ValuesIn(LecturasAproximadas),
+INSTANTIATE_TEST_SUITE_P(Tabla, LecturaExacta, testing::ValuesIn(LecturasExactas),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

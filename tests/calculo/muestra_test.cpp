@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "calculo/numeros.h"
+#include "impresion.h"
 
 namespace calculo {
 namespace {
@@ -18,6 +20,12 @@ struct Muestra {
     char16_t separador;
     std::u16string texto;
 };
+
+void PrintTo(const Muestra& fila, std::ostream* salida) {
+    *salida << fila.nombre << ": valor " << Exacto(fila.valor) << ", ancho " << fila.ancho
+            << ", decimales " << fila.decimales << ", separador "
+            << Entrecomillado({&fila.separador, 1}) << ", texto " << Entrecomillado(fila.texto);
+}
 
 const Muestra Muestras[] = {
     {"Cero", 0.0L, 10, 3, u'.', u"     0.000"},
