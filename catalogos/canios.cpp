@@ -8,6 +8,7 @@
 #include "calculo/tablas.h"
 #include "catalogos/campos.h"
 #include "catalogos/lineas.h"
+#include "sistema/precision.h"
 
 namespace catalogos {
 
@@ -179,6 +180,8 @@ bool LeeCanio(std::u16string_view linea, char16_t separador, std::size_t fila, G
 }  // namespace
 
 bool CargaCanios(const std::filesystem::path& archivo, char16_t separador, TablasCanios& tablas) {
+    // The values are computed in extended precision whatever precision the thread was left at.
+    const sistema::PrecisionExtendida precision;
     tablas.CantGrupos = 0;
     const auto lineas = LeeDatosCatalogo(archivo);
     if (!lineas) {

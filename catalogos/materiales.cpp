@@ -6,6 +6,7 @@
 #include "calculo/numeros.h"
 #include "catalogos/campos.h"
 #include "catalogos/lineas.h"
+#include "sistema/precision.h"
 
 namespace catalogos {
 
@@ -37,6 +38,8 @@ bool LeeMaterial(std::u16string_view linea, char16_t separador, std::size_t fila
 
 bool CargaMateriales(const std::filesystem::path& archivo, char16_t separador,
                      TablasMateriales& tablas) {
+    // The values are computed in extended precision whatever precision the thread was left at.
+    const sistema::PrecisionExtendida precision;
     const auto lineas = LeeDatosCatalogo(archivo);
     if (!lineas) {
         return false;

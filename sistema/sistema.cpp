@@ -14,6 +14,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -28,6 +30,11 @@ std::optional<std::string> LeeArchivoCompartido(const std::filesystem::path& arc
     HANDLE manejador = CreateFileW(archivo.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (manejador == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    // Only a file on disk is read: a pipe or a device could keep the read waiting for ever.
+    if (GetFileType(manejador) != FILE_TYPE_DISK) {
+        CloseHandle(manejador);
         return std::nullopt;
     }
     std::string contenido;
@@ -100,7 +107,9 @@ std::uint64_t MemoriaFisicaTotal() {
 
 std::optional<std::string> LeeArchivoCompartido(const std::filesystem::path& archivo) {
     // Linux has no sharing modes: a plain read-only open, which writers do not block.
-    const int descriptor = open(archivo.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK keeps the open of a pipe without writer from waiting for one; such a file is
+    // then refused below, and on a regular file the flag changes nothing.
+    const int descriptor = open(archivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         return std::nullopt;
     }
@@ -123,7 +132,11 @@ std::optional<std::string> LeeArchivoCompartido(const std::filesystem::path& arc
     return contenido;
 }
 
-std::optional<std::u16string> DecodificaAnsi(std::string_view bytes) {
+namespace {
+
+// The bytes converted by iconv from the build's code page, strictly: nothing when a sequence
+// has no character or is cut short.
+std::optional<std::u16string> ConvierteConIconv(std::string_view bytes) {
     // UTF-16LE carries no byte-order mark; the code units are put together byte by byte so
     // the machine's own byte order does not matter.
     iconv_t conversor = iconv_open("UTF-16LE", TARELMO_CODEPAGE);
@@ -165,6 +178,56 @@ std::optional<std::u16string> DecodificaAnsi(std::string_view bytes) {
         texto[i] = static_cast<char16_t>(static_cast<unsigned char>(salida[2 * i]) |
                                          static_cast<unsigned char>(salida[2 * i + 1]) << 8);
     }
+    return texto;
+}
+
+using TablaDeBytes = std::array<char16_t, 256>;
+
+// The character of every byte when the build's code page is a single-byte one, taken from
+// iconv byte by byte. A byte the code page leaves undefined reads as the character with the
+// same number, as Windows' own table for 1252 does (0x81 is U+0081), so that one file reads
+// alike on both systems. Nothing when a byte starts a longer sequence or gives other than one
+// character (UTF-8, SHIFT_JIS...): such a code page keeps its strict decoding.
+std::optional<TablaDeBytes> TablaUnByte() {
+    iconv_t conversor = iconv_open("UTF-16LE", TARELMO_CODEPAGE);
+    if (conversor == reinterpret_cast<iconv_t>(-1)) {
+        return std::nullopt;
+    }
+    TablaDeBytes tabla{};
+    for (int byte = 0; byte < 256; ++byte) {
+        char letra = static_cast<char>(byte);
+        char* entrada = &letra;
+        std::size_t porLeer = 1;
+        unsigned char salida[4]{};
+        char* destino = reinterpret_cast<char*>(salida);
+        std::size_t libre = sizeof salida;
+        iconv(conversor, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+        const bool decodificado =
+            iconv(conversor, &entrada, &porLeer, &destino, &libre) != static_cast<std::size_t>(-1);
+        if (decodificado && libre == sizeof salida - 2) {  // one UTF-16 code unit
+            tabla[byte] = static_cast<char16_t>(salida[0] | salida[1] << 8);
+        } else if (!decodificado && errno == EILSEQ) {  // a byte the code page leaves undefined
+            tabla[byte] = static_cast<char16_t>(byte);
+        } else {  // the start of a longer sequence (EINVAL), or not one character
+            iconv_close(conversor);
+            return std::nullopt;
+        }
+    }
+    iconv_close(conversor);
+    return tabla;
+}
+
+}  // namespace
+
+std::optional<std::u16string> DecodificaAnsi(std::string_view bytes) {
+    static const std::optional<TablaDeBytes> tablaUnByte = TablaUnByte();
+    if (!tablaUnByte) {
+        return ConvierteConIconv(bytes);
+    }
+    std::u16string texto(bytes.size(), u'\0');
+    std::ranges::transform(bytes, texto.begin(), [](char byte) {
+        return (*tablaUnByte)[static_cast<unsigned char>(byte)];
+    });
     return texto;
 }
 

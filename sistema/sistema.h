@@ -11,11 +11,14 @@
 namespace sistema {
 
 // The whole file, opened for reading only and shared with readers but not with writers;
-// nothing when it cannot be opened or read (missing, locked, a directory).
+// nothing when it cannot be opened or read (missing, locked, a directory, a pipe or any other
+// file that is not a regular one). Opening never waits.
 std::optional<std::string> LeeArchivoCompartido(const std::filesystem::path& archivo);
 
 // The bytes decoded from the system's ANSI code page (on Linux the build's code page, by default
-// windows-1252); nothing when a byte sequence cannot be decoded.
+// windows-1252); nothing when a byte sequence cannot be decoded. In a single-byte code page every
+// byte decodes: one the code page leaves undefined reads as the character of the same number,
+// as under Windows' 1252 (0x81 is U+0081).
 std::optional<std::u16string> DecodificaAnsi(std::string_view bytes);
 
 // The operating system's version record. On Windows `nombre` is empty and the platform

@@ -3,16 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calculo/tablas.h"
 #include "carpeta_temporal.h"
+#include "impresion.h"
+#include "sistema/precision.h"
 
 namespace catalogos {
 namespace {
 
 using pruebas::CarpetaTemporal;
+using pruebas::LiteralDeBytes;
+using ::testing::PrintToString;
 
 // A catalogue whose rows carry the given group numbers; row j's nominal label reads
 // fila<j>"" once its two "p" are inch marks.
@@ -38,6 +45,12 @@ struct CasoGrupos {
     std::vector<std::int32_t> cantidad;
     std::vector<std::u16string> nominal;
 };
+
+void PrintTo(const CasoGrupos& caso, std::ostream* os) {
+    *os << caso.nombre << ": group numbers " << PrintToString(caso.numeros) << " give CantGrupos "
+        << caso.cantGrupos << ", GrupoInicio " << PrintToString(caso.inicio) << ", GrupoCantidad "
+        << PrintToString(caso.cantidad) << ", GrupoNombre " << PrintToString(caso.nominal);
+}
 
 class Grupos : public ::testing::TestWithParam<CasoGrupos> {};
 
@@ -92,6 +105,10 @@ struct CasoGruposFallidos {
     std::vector<std::string> numeros;
 };
 
+void PrintTo(const CasoGruposFallidos& caso, std::ostream* os) {
+    *os << caso.nombre << ": group numbers " << PrintToString(caso.numeros);
+}
+
 class GruposFallidos : public ::testing::TestWithParam<CasoGruposFallidos> {};
 
 TEST_P(GruposFallidos, NoCargaYNoOfreceGrupos) {
@@ -124,6 +141,12 @@ struct CasoFila {
     std::u16string nominal;
     std::u16string cedula;
 };
+
+void PrintTo(const CasoFila& caso, std::ostream* os) {
+    *os << caso.nombre << ": line " << LiteralDeBytes(caso.linea) << " with separator '"
+        << static_cast<char>(caso.separador) << "' gives nominal " << PrintToString(caso.nominal)
+        << ", schedule " << PrintToString(caso.cedula);
+}
 
 class Fila : public ::testing::TestWithParam<CasoFila> {};
 
@@ -172,6 +195,11 @@ struct CasoFilaFallida {
     std::string linea;
     char16_t separador;
 };
+
+void PrintTo(const CasoFilaFallida& caso, std::ostream* os) {
+    *os << caso.nombre << ": line " << LiteralDeBytes(caso.linea) << " with separator '"
+        << static_cast<char>(caso.separador) << "'";
+}
 
 class FilaFallida : public ::testing::TestWithParam<CasoFilaFallida> {};
 
@@ -222,6 +250,33 @@ TEST(Fila, LineaLargaAporta250Caracteres) {
         carpeta.Escribe("Inicio2.txt", "Cabecera\r\n" + larga + "0\t2pp\t2375\t\t\t\t391\r\n"),
         u'.', tablas));
     EXPECT_EQ(tablas.CanioCedula, (std::vector<std::u16string>{u"XXS [12.70mm]", u" [ 3.91mm]"}));
+}
+
+// The thread's x87 unit left at 53 bits, as some Windows drivers leave it, and given back after.
+class PrecisionDoble : public ::testing::Test {
+protected:
+    void SetUp() override { sistema::FijaPrecisionX87(sistema::PrecisionX87::Doble); }
+    void TearDown() override { sistema::FijaPrecisionX87(original); }
+
+private:
+    const sistema::PrecisionX87 original = sistema::LeePrecisionX87();
+};
+
+// 0.84 x 25.399 rounds to 21.335160000000002 from 64 bits and to 21.33516 in 53-bit steps.
+TEST_F(PrecisionDoble, DiametroEnPrecisionExtendidaYLaDelLlamadorVuelve) {
+    volatile long double milesimas = 840;
+    const long double pulgada = calculo::FactorUnidad[calculo::UnidadPulgada];
+    // The same steps outside the reader show the 53 bits at work.
+    ASSERT_EQ(static_cast<double>(milesimas / 1000 * pulgada), 21.33516);
+
+    const CarpetaTemporal carpeta;
+    TablasCanios tablas;
+    ASSERT_TRUE(
+        CargaCanios(carpeta.Escribe("Inicio2.txt", CatalogoConGrupos({"0"})), u'.', tablas));
+    ASSERT_EQ(tablas.CanioDiamExt.size(), 1u);
+    EXPECT_EQ(tablas.CanioDiamExt[0], 21.335160000000002)
+        << std::setprecision(17) << tablas.CanioDiamExt[0];
+    EXPECT_EQ(sistema::LeePrecisionX87(), sistema::PrecisionX87::Doble);
 }
 
 TEST(FilaFallida, SinArchivo) {

@@ -3,23 +3,32 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "carpeta_temporal.h"
+#include "impresion.h"
 
 namespace catalogos {
 namespace {
 
 using namespace std::string_view_literals;
 using pruebas::CarpetaTemporal;
+using pruebas::LiteralDeBytes;
+using ::testing::PrintToString;
 
 struct CasoLineasCatalogo {
     const char* nombre;
     std::string_view bytes;
     std::vector<std::u16string> lineas;
 };
+
+void PrintTo(const CasoLineasCatalogo& caso, std::ostream* os) {
+    *os << caso.nombre << ": " << LiteralDeBytes(caso.bytes) << " gives lines "
+        << PrintToString(caso.lineas);
+}
 
 class LineasCatalogo : public ::testing::TestWithParam<CasoLineasCatalogo> {};
 
@@ -51,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLineasCatalogo{"TrasCtrlZNadaSeDecodifica", "a\r\n\x1A\x81", {u"a"}},
         CasoLineasCatalogo{"NulCortaSoloSuLinea", "a\0b\tc\r\nd"sv, {u"a", u"d"}},
         CasoLineasCatalogo{"Windows1252", "Ca\xF1o \x80", {u"Ca\u00F1o \u20AC"}},
-        CasoLineasCatalogo{"UTF8SeLeeComoDosCaracteres", "N\xC3\xADquel", {u"N\u00C3\u00ADquel"}}),
+        CasoLineasCatalogo{"UTF8SeLeeComoDosCaracteres", "N\xC3\xADquel", {u"N\u00C3\u00ADquel"}},
+        CasoLineasCatalogo{
+            "ByteSinCaracterEn1252ComoEnWindows", "a\r\nb\x81\r\n", {u"a", u"b\u0081"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(LineasCatalogo, LineaLargaConservaSus250PrimerosCaracteres) {
@@ -60,11 +71,6 @@ TEST(LineasCatalogo, LineaLargaConservaSus250PrimerosCaracteres) {
     const auto lineas = LeeLineasCatalogo(archivo);
     ASSERT_TRUE(lineas.has_value());
     EXPECT_EQ(*lineas, (std::vector<std::u16string>{std::u16string(250, u'x'), u"siguiente"}));
-}
-
-TEST(LineasCatalogo, FallaConUnByteIndecodificable) {
-    const CarpetaTemporal carpeta;
-    EXPECT_FALSE(LeeLineasCatalogo(carpeta.Escribe("Inicio.txt", "a\r\nb\x81\r\n")).has_value());
 }
 
 TEST(LineasCatalogo, FallaSinArchivo) {
@@ -92,6 +98,11 @@ struct CasoLicencia {
     std::u16string texto;
 };
 
+void PrintTo(const CasoLicencia& caso, std::ostream* os) {
+    *os << caso.nombre << ": " << LiteralDeBytes(caso.bytes) << " gives "
+        << PrintToString(caso.texto);
+}
+
 class TextoLicencia : public ::testing::TestWithParam<CasoLicencia> {};
 
 TEST_P(TextoLicencia, CadaLineaTerminaEnCRLF) {
@@ -103,18 +114,19 @@ TEST_P(TextoLicencia, CadaLineaTerminaEnCRLF) {
 
 INSTANTIATE_TEST_SUITE_P(
     Licencia, TextoLicencia,
-    ::testing::Values(CasoLicencia{"ArchivoVacioEsUnaLineaVacia", "", u"\r\n"},
-                      CasoLicencia{"UltimaLineaSinSalto", "uno\r\ndos", u"uno\r\ndos\r\n"},
-                      CasoLicencia{"UltimaLineaConSalto", "uno\r\ndos\r\n", u"uno\r\ndos\r\n"},
-                      CasoLicencia{"SoloLF", "uno\ndos\n", u"uno\r\ndos\r\n"},
-                      CasoLicencia{"LineasVaciasAlFinalSeConservan", "uno\r\n\r\n\r\n",
-                                   u"uno\r\n\r\n\r\n"},
-                      CasoLicencia{"CRSueltoSeDescarta", "u\rno\r\r\ndos\r", u"uno\r\ndos\r\n"},
-                      CasoLicencia{"CtrlZTerminaElTexto",
-                                   "uno\r\n\x1A"
-                                   "dos\r\n",
-                                   u"uno\r\n"},
-                      CasoLicencia{"Windows1252", "Se\xF1or", u"Se\u00F1or\r\n"}),
+    ::testing::Values(
+        CasoLicencia{"ArchivoVacioEsUnaLineaVacia", "", u"\r\n"},
+        CasoLicencia{"UltimaLineaSinSalto", "uno\r\ndos", u"uno\r\ndos\r\n"},
+        CasoLicencia{"UltimaLineaConSalto", "uno\r\ndos\r\n", u"uno\r\ndos\r\n"},
+        CasoLicencia{"SoloLF", "uno\ndos\n", u"uno\r\ndos\r\n"},
+        CasoLicencia{"LineasVaciasAlFinalSeConservan", "uno\r\n\r\n\r\n", u"uno\r\n\r\n\r\n"},
+        CasoLicencia{"CRSueltoSeDescarta", "u\rno\r\r\ndos\r", u"uno\r\ndos\r\n"},
+        CasoLicencia{"CtrlZTerminaElTexto",
+                     "uno\r\n\x1A"
+                     "dos\r\n",
+                     u"uno\r\n"},
+        CasoLicencia{"Windows1252", "Se\xF1or", u"Se\u00F1or\r\n"},
+        CasoLicencia{"AcentoUTF8ConByteSinCaracterEn1252", "\xC3\x81rea", u"\u00C3\u0081rea\r\n"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(TextoLicencia, LineaLargaSeConservaEntera) {

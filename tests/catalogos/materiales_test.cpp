@@ -3,17 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "carpeta_temporal.h"
+#include "impresion.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace catalogos {
 namespace {
 
 using namespace std::string_view_literals;
 using pruebas::CarpetaTemporal;
+using pruebas::LiteralDeBytes;
+using ::testing::PrintToString;
 
 struct Material {
     std::u16string nombre;
@@ -22,12 +34,22 @@ struct Material {
     std::u16string wnr;
 };
 
+void PrintTo(const Material& material, std::ostream* os) {
+    *os << "{" << PrintToString(material.nombre) << ", " << PrintToString(material.pesoEspecifico)
+        << ", " << PrintToString(material.uns) << ", " << PrintToString(material.wnr) << "}";
+}
+
 struct CasoMaterial {
     const char* nombre;
     std::string_view bytes;
     char16_t separador;
     std::vector<Material> filas;
 };
+
+void PrintTo(const CasoMaterial& caso, std::ostream* os) {
+    *os << caso.nombre << ": " << LiteralDeBytes(caso.bytes) << " with separator '"
+        << static_cast<char>(caso.separador) << "' gives rows " << PrintToString(caso.filas);
+}
 
 class CargaMaterial : public ::testing::TestWithParam<CasoMaterial> {};
 
@@ -116,6 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "M\r\nN\xC3\xADquel\t8890\r\n",
                      u'.',
                      {{u"N\u00C3\u00ADquel", 8.89, u"", u""}}},
+        CasoMaterial{"AcentoUTF8ConByteSinCaracterEn1252",
+                     "M\r\n\xC3\x81nodo de zinc\t7140\r\n",
+                     u'.',
+                     {{u"\u00C3\u0081nodo de zinc", 7.14, u"", u""}}},
         CasoMaterial{"Windows1252",
                      "M\r\nLat\xF3n\t8500\tC36000\tCW603N\r\n",
                      u'.',
@@ -143,6 +169,11 @@ struct CasoFallido {
     char16_t separador;
 };
 
+void PrintTo(const CasoFallido& caso, std::ostream* os) {
+    *os << caso.nombre << ": " << LiteralDeBytes(caso.bytes) << " with separator '"
+        << static_cast<char>(caso.separador) << "'";
+}
+
 class MaterialFallido : public ::testing::TestWithParam<CasoFallido> {};
 
 TEST_P(MaterialFallido, NoCarga) {
@@ -166,7 +197,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFallido{"SoloCabeceraSinSalto", "Material", u'.'},
                       CasoFallido{"ArchivoVacio", "", u'.'},
                       CasoFallido{"SoloCRComoFinDeLinea", "M\rA\t1000\rB\t2000\r", u'.'},
-                      CasoFallido{"ByteIndecodificable", "M\r\nA\x81\t1000\r\n", u'.'},
                       CasoFallido{"PesoQueNoCabeEnUnDouble", "M\r\nA\t1e400\r\n", u'.'}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
@@ -185,6 +215,25 @@ TEST(MaterialFallido, UnaCarpetaNoSeLee) {
     EXPECT_FALSE(CargaMateriales(carpeta.Ruta() / "Inicio.txt", u'.', tablas));
     EXPECT_TRUE(tablas.MatNombre.empty());
 }
+
+#ifndef _WIN32
+// No writer ever opens the pipe. The load runs on a thread of its own so that an open that
+// waits for one fails the test after a while instead of hanging it; a writer then lets it end.
+TEST(MaterialFallido, UnaTuberiaNoSeLeeNiSeEspera) {
+    const CarpetaTemporal carpeta;
+    const auto tuberia = carpeta.Ruta() / "Inicio.txt";
+    ASSERT_EQ(mkfifo(tuberia.c_str(), 0600), 0);
+    TablasMateriales tablas;
+    auto carga =
+        std::async(std::launch::async, [&] { return CargaMateriales(tuberia, u'.', tablas); });
+    if (carga.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the load still waits for a writer of the pipe";
+        close(open(tuberia.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_FALSE(carga.get());
+    EXPECT_TRUE(tablas.MatNombre.empty());
+}
+#endif
 
 // The tables keep the counted length: the rows before the failure, the failed row's name.
 TEST(MaterialFallido, ConservaLasFilasLeidas) {

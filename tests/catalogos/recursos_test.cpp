@@ -53,6 +53,15 @@ TEST_P(Recursos, Inicio2TieneLasCedulasDe1_8A24Pulgadas) {
     }
 }
 
+// The shipped designations are laid out so that every schedule label reads with single blanks.
+TEST_P(Recursos, Inicio2NoTieneDosBlancosSeguidosEnUnaCedula) {
+    TablasCanios tablas;
+    ASSERT_TRUE(CargaCanios(CarpetaRecursos / "Inicio2.txt", GetParam(), tablas));
+    for (const std::u16string& cedula : tablas.CanioCedula) {
+        EXPECT_EQ(cedula.find(u"  "), std::u16string::npos) << ::testing::PrintToString(cedula);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogos, Recursos, ::testing::Values(u'.', u','), [](const auto& info) {
     return std::string(info.param == u'.' ? "Punto" : "Coma");
 });

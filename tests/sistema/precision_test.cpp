@@ -3,7 +3,27 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace sistema {
+
+const char* Nombre(PrecisionX87 precision) {
+    switch (precision) {
+        case PrecisionX87::Simple:
+            return "Simple";
+        case PrecisionX87::Doble:
+            return "Doble";
+        case PrecisionX87::Extendida:
+            return "Extendida";
+    }
+    return "Otra";
+}
+
+void PrintTo(PrecisionX87 precision, std::ostream* salida) {
+    *salida << Nombre(precision);
+}
+
 namespace {
 
 class GuardaDePrecision : public testing::TestWithParam<PrecisionX87> {
@@ -42,17 +62,7 @@ TEST_P(GuardaDePrecision, LasCuentasDentroUsanLos64Bits) {
 INSTANTIATE_TEST_SUITE_P(Precisiones, GuardaDePrecision,
                          testing::Values(PrecisionX87::Simple, PrecisionX87::Doble,
                                          PrecisionX87::Extendida),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case PrecisionX87::Simple:
-                                     return "Simple";
-                                 case PrecisionX87::Doble:
-                                     return "Doble";
-                                 case PrecisionX87::Extendida:
-                                     return "Extendida";
-                             }
-                             return "Otra";
-                         });
+                         [](const auto& info) { return std::string(Nombre(info.param)); });
 
 }  // namespace
 }  // namespace sistema

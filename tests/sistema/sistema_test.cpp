@@ -3,10 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "carpeta_temporal.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace sistema {
 namespace {
@@ -29,12 +38,35 @@ TEST(LeeArchivoCompartido, FallaSinArchivoYConUnaCarpeta) {
 }
 
 #ifndef _WIN32
+// No writer ever opens the pipe. The read runs on a thread of its own so that an open that
+// waits for one fails the test after a while instead of hanging it; a writer then lets it end.
+TEST(LeeArchivoCompartido, UnaTuberiaFallaSinEsperarAUnEscritor) {
+    const CarpetaTemporal carpeta;
+    const auto tuberia = carpeta.Ruta() / "Inicio.txt";
+    ASSERT_EQ(mkfifo(tuberia.c_str(), 0600), 0);
+    auto lectura = std::async(std::launch::async, [&] { return LeeArchivoCompartido(tuberia); });
+    if (lectura.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the read still waits for a writer of the pipe";
+        close(open(tuberia.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_FALSE(lectura.get().has_value());
+}
+#endif
+
+#ifndef _WIN32
 // Without a system ANSI code page the build's own is used, by default windows-1252.
 struct CasoDecodificacion {
     const char* nombre;
     std::string_view bytes;
     std::u16string texto;
 };
+
+// GoogleTest writes the bytes escaped on one line; for bytes that form UTF-8 text it would add an
+// unescaped copy, which no row here does.
+void PrintTo(const CasoDecodificacion& caso, std::ostream* os) {
+    *os << caso.nombre << ": " << ::testing::PrintToString(caso.bytes) << " gives "
+        << ::testing::PrintToString(caso.texto);
+}
 
 class Decodifica : public ::testing::TestWithParam<CasoDecodificacion> {};
 
@@ -44,6 +76,7 @@ TEST_P(Decodifica, CaracterPorCaracter) {
     EXPECT_EQ(*texto, GetParam().texto);
 }
 
+// The last row: the five bytes that windows-1252 leaves undefined read as Windows reads them.
 INSTANTIATE_TEST_SUITE_P(
     Windows1252, Decodifica,
     ::testing::Values(CasoDecodificacion{"Vacio", "", u""},
@@ -52,20 +85,22 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::u16string{u"a\0\x1A"sv}},
                       CasoDecodificacion{"Enie", "\xF1\xD1", u"\u00F1\u00D1"},
                       CasoDecodificacion{"Euro", "\x80", u"\u20AC"},
-                      CasoDecodificacion{"ComillaTipografica", "\x93x\x94", u"\u201Cx\u201D"}),
+                      CasoDecodificacion{"ComillaTipografica", "\x93x\x94", u"\u201Cx\u201D"},
+                      CasoDecodificacion{"BytesSinCaracterComoEnWindows",
+                                         "a\x81\x8D\x8F\x90\x9D"
+                                         "b",
+                                         u"a\u0081\u008D\u008F\u0090\u009Db"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-class NoDecodifica : public ::testing::TestWithParam<char> {};
-
-TEST_P(NoDecodifica, ByteSinCaracter) {
-    EXPECT_FALSE(DecodificaAnsi(std::string("a") + GetParam() + "b").has_value());
+TEST(Decodifica, CadaByteEsUnCaracter) {
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte) {
+        bytes += static_cast<char>(byte);
+    }
+    const auto texto = DecodificaAnsi(bytes);
+    ASSERT_TRUE(texto.has_value());
+    EXPECT_EQ(texto->size(), bytes.size());
 }
-
-INSTANTIATE_TEST_SUITE_P(Windows1252, NoDecodifica,
-                         ::testing::Values('\x81', '\x8D', '\x8F', '\x90', '\x9D'),
-                         [](const auto& info) {
-                             return "Byte" + std::to_string(static_cast<unsigned char>(info.param));
-                         });
 #endif
 
 #ifdef __linux__
