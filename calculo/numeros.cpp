@@ -1,9 +1,9 @@
 #include "calculo/numeros.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -12,32 +12,6 @@
 
 namespace calculo {
 namespace {
-
-// Every power of ten up to 10^27 is exact in the 64-bit significand of a long double.
-constexpr int MayorPotenciaExacta = 27;
-
-constexpr std::array<long double, MayorPotenciaExacta + 1> PotenciasExactas = [] {
-    std::array<long double, MayorPotenciaExacta + 1> potencias{};
-    long double potencia = 1.0L;
-    for (long double& p : potencias) {
-        p = potencia;
-        potencia *= 10.0L;
-    }
-    return potencias;
-}();
-
-// valor × 10^exponente, rounded once while the power of ten is exact. Larger powers are
-// applied in two halves so that neither half overflows or underflows before the product does.
-long double PorPotenciaDeDiez(long double valor, int exponente) {
-    if (exponente >= 0 && exponente <= MayorPotenciaExacta) {
-        return valor * PotenciasExactas[exponente];
-    }
-    if (exponente < 0 && -exponente <= MayorPotenciaExacta) {
-        return valor / PotenciasExactas[-exponente];
-    }
-    const int mitad = exponente / 2;
-    return valor * std::pow(10.0L, mitad) * std::pow(10.0L, exponente - mitad);
-}
 
 // The integer written in `cifras` times 10^exponente, rounded once to the nearest extended value
 // by strtold (correctly rounded in glibc and in MinGW-w64 alike). The text it reads holds no
@@ -65,25 +39,21 @@ struct Decimal18 {
     }
 };
 
+// The C library rounds the magnitude to 18 significant digits exactly, ties to even, and alike
+// in glibc and MinGW-w64, so a result shows the same on every platform. Only the digits and the
+// exponent are taken from its text: the locale's decimal point plays no part.
 Decimal18 RedondeaA18Cifras(long double magnitud) {
-    if (magnitud == 0) {
-        return {std::string(Decimal18::Cifras, '0'), 0};
+    char texto[48];
+    std::snprintf(texto, sizeof texto, "%.*Le", Decimal18::Cifras - 1, magnitud);
+    Decimal18 numero;
+    const char* letra = texto;
+    for (; *letra != 'e'; ++letra) {
+        if (*letra >= '0' && *letra <= '9') {
+            numero.cifras += *letra;
+        }
     }
-    const long double minimo = PotenciasExactas[Decimal18::Cifras - 1];
-    const long double tope = PotenciasExactas[Decimal18::Cifras];
-    int exponente = static_cast<int>(std::floor(std::log10(magnitud)));
-    long double escalado = PorPotenciaDeDiez(magnitud, Decimal18::Cifras - 1 - exponente);
-    // The logarithm can land one off next to a power of ten.
-    if (escalado >= tope || escalado < minimo) {
-        exponente += escalado >= tope ? 1 : -1;
-        escalado = PorPotenciaDeDiez(magnitud, Decimal18::Cifras - 1 - exponente);
-    }
-    escalado = std::rint(escalado);
-    if (escalado == tope) {
-        escalado = minimo;
-        ++exponente;
-    }
-    return {std::to_string(static_cast<std::uint64_t>(escalado)), exponente};
+    numero.exponente = std::atoi(letra + 1);
+    return numero;
 }
 
 std::u16string AUtf16(const std::string& ascii) {

@@ -52,6 +52,13 @@ const Muestra Muestras[] = {
     {"ExponenteDeCuatroCifras", 1e1000L, 10, 3, u'.', u"    1E1000"},
     {"ExponenteConDieciochoCifras", 1.23456789012345678e25L, 10, 3, u'.',
      u"1.23456789012345678E025"},
+    // 18 significant digits rounded from the exact value, not from a scaled copy of it.
+    {"DieciochoCifrasExactasSuben", 0xf.c865ae34f599275p+341L, 10, 3, u'.',
+     u"7.06988934480397039E103"},
+    {"DieciochoCifrasExactasSubenCercaDe10a47", 0x8.b9978f83b782e8fp+156L, 10, 3, u'.',
+     u"7.96972269103276159E047"},
+    {"DieciochoCifrasExactasBajan", 0xf.b933c5293475584p+590L, 10, 3, u'.',
+     u"6.37155125030852129E178"},
     {"DosDecimalesEnCinco", 7.85, 5, 2, u'.', u" 7.85"},
     {"DosDecimalesLlenaElCampo", 12.7, 5, 2, u'.', u"12.70"},
     {"DosDecimalesConComa", 8.96, 5, 2, u',', u" 8,96"},
