@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStringView>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 
 #include "aplicacion/mensajes.h"
 #include "aplicacion/terminacion.h"
@@ -17,10 +20,60 @@ namespace {
 const QString NombreProducto = QStringLiteral("Tarelmo");
 const QString VersionProducto = QStringLiteral("1.5");
 
-// Fixes a label's right edge at `derecha` while it takes the width of its text.
-void AlineaALaDerecha(QLabel* etiqueta, int derecha) {
-    etiqueta->adjustSize();
-    etiqueta->move(derecha - etiqueta->width(), etiqueta->y());
+// Where the memory figure ends, whatever its length.
+constexpr int BordeDerechoMemoria = 265;
+
+// Gives `cifra` the line of `rotulo` from a blank after it to `derecha`. The figure is
+// right-aligned there, and one too long for that span is drawn smaller, never over its caption.
+void ColocaTrasRotulo(QLabel* cifra, const QLabel* rotulo, int derecha) {
+    const int izquierda =
+        rotulo->x() + rotulo->width() + rotulo->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    cifra->setGeometry(izquierda, cifra->y(), derecha - izquierda, rotulo->height());
+}
+
+// Qt lays out a paragraph whole, and wraps a stretch with no break opportunity by searching it
+// to its end again for every line it fills: one very long line would freeze the dialog. The memo
+// lays out only the paragraphs in view, so a line longer than this shows as several paragraphs.
+constexpr qsizetype LargoMaximoDeParrafo = 10000;
+
+// How far back from a piece's limit a blank is looked for, to cut the line between two words.
+constexpr qsizetype BusquedaDeBlanco = 100;
+
+// Where the piece of a long line that starts at `inicio` ends: after the last blank among its
+// last characters, or else after its last whole character.
+qsizetype FinDeTrozo(const QString& texto, qsizetype inicio, QTextBoundaryFinder& caracteres) {
+    const qsizetype limite = inicio + LargoMaximoDeParrafo;
+    const qsizetype desde = limite - BusquedaDeBlanco;
+    const qsizetype blanco = QStringView(texto).sliced(desde, BusquedaDeBlanco).lastIndexOf(u' ');
+    if (blanco >= 0) {
+        return desde + blanco + 1;
+    }
+    caracteres.setPosition(limite);
+    const qsizetype fin = caracteres.isAtBoundary() ? limite : caracteres.toPreviousBoundary();
+    return fin > inicio ? fin : limite;
+}
+
+// The memo's text with each line longer than LargoMaximoDeParrafo cut into lines no longer than
+// that. Every character stays, in order.
+QString CortaLineasLargas(const QString& texto) {
+    QTextBoundaryFinder caracteres(QTextBoundaryFinder::Grapheme, texto);
+    QString cortado;
+    cortado.reserve(texto.size() + 2 * (texto.size() / LargoMaximoDeParrafo));
+    for (qsizetype inicio = 0; inicio < texto.size();) {
+        // Each line of the memo's text ends with CR LF.
+        qsizetype finDeLinea = texto.indexOf(u"\r\n", inicio);
+        finDeLinea = finDeLinea < 0 ? texto.size() : finDeLinea;
+        while (finDeLinea - inicio > LargoMaximoDeParrafo) {
+            const qsizetype finDeTrozo = FinDeTrozo(texto, inicio, caracteres);
+            cortado += QStringView(texto).sliced(inicio, finDeTrozo - inicio);
+            cortado += u"\r\n";
+            inicio = finDeTrozo;
+        }
+        const qsizetype siguiente = std::min(finDeLinea + 2, texto.size());
+        cortado += QStringView(texto).sliced(inicio, siguiente - inicio);
+        inicio = siguiente;
+    }
+    return cortado;
 }
 
 }  // namespace
@@ -80,6 +133,7 @@ TAboutBox::TAboutBox(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::T
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
     avisos::AlHacerClic(ui->Image1, avisos::IrAWeb);
     ui->Label3->adjustSize();
+    ColocaTrasRotulo(ui->PhysMem, ui->Label3, BordeDerechoMemoria);
     ui->Copyright->setText(QString::fromUtf8(ajustes::LineaCopyright));
     ui->Copyright->adjustSize();
     ui->OKButton->setFocus();
@@ -104,7 +158,6 @@ void TAboutBox::FormCreate() {
 void TAboutBox::InicializaTextos() {
     MuestraSistema();
     ui->PhysMem->setText(LineaMemoria(sistema::MemoriaFisicaTotal(), QLocale()));
-    AlineaALaDerecha(ui->PhysMem, 265);
     ui->ProductName->setText(NombreProducto);
     ui->ProductName->adjustSize();
     ui->Version->setText(VersionProducto);
@@ -121,7 +174,7 @@ void TAboutBox::CargaLicencia() {
     const auto texto = catalogos::LeeTextoLicencia("licencia.txt");
     if (texto) {
         // The memo takes CR LF as one line break, so each line shows once.
-        ui->Memo1->setPlainText(QString::fromStdU16String(*texto));
+        ui->Memo1->setPlainText(CortaLineasLargas(QString::fromStdU16String(*texto)));
         return;
     }
     aplicacion::MuestraMensaje(parentWidget(), QStringLiteral("Error al cargar la licencia"),

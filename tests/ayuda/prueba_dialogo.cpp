@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <functional>
 
+#include "aplicacion/etiquetaentera.h"
 #include "aplicacion/terminacion.h"
 #include "ayuda/ayuda.h"
 #include "navegador.h"
@@ -63,6 +64,7 @@ class PruebaDialogo : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void marcoYTextos();
@@ -75,8 +77,12 @@ private slots:
     void escapeNoCierra();
     void clicEnElLogoAbreLaWeb();
     void memoriaSegunLaConfiguracionRegional();
+    void cifraDeMemoria_data();
+    void cifraDeMemoria();
     void textoDeLicencia_data();
     void textoDeLicencia();
+    void lineasLargas_data();
+    void lineasLargas();
     void cadaAperturaLeeLaLicencia();
     void licenciaFaltante();
     void licenciaFaltanteCierraSinMostrarElDialogo();
@@ -85,6 +91,11 @@ private:
     QString carpetaOriginal;
     QTemporaryDir carpeta;
 };
+
+void PruebaDialogo::initTestCase() {
+    // The face the program draws its windows in where "MS Sans Serif" is missing.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
 
 void PruebaDialogo::init() {
     QVERIFY(carpeta.isValid());
@@ -187,11 +198,6 @@ void PruebaDialogo::abreCentradoConElFocoEnOK() {
     QVERIFY(qAbs(desvio.x()) <= dialogo.frameGeometry().width() - dialogo.width());
     QVERIFY(qAbs(desvio.y()) <= dialogo.frameGeometry().height() - dialogo.height());
     QCOMPARE(dialogo.focusWidget(), Busca<QPushButton>(dialogo, "OKButton"));
-    // The physical-memory line keeps its right edge at 265 whatever its width.
-    const auto* memoria = Busca<QLabel>(dialogo, "PhysMem");
-    QCOMPARE(memoria->x() + memoria->width(), 265);
-    QCOMPARE(memoria->y(), 256);
-    QCOMPARE(memoria->width(), memoria->sizeHint().width());
 }
 
 void PruebaDialogo::enterCierraConOK() {
@@ -241,6 +247,36 @@ void PruebaDialogo::memoriaSegunLaConfiguracionRegional() {
              ayuda::LineaMemoria(sistema::MemoriaFisicaTotal(), QLocale("de_DE")));
 }
 
+void PruebaDialogo::cifraDeMemoria_data() {
+    QTest::addColumn<quint64>("bytes");
+    QTest::addColumn<bool>("reducida");
+    QTest::newRow("512 MB in the dialog's font") << (quint64(512) << 20) << false;
+    QTest::newRow("24 GB drawn smaller") << (quint64(24) << 30) << true;
+    QTest::newRow("1 TB drawn smaller") << (quint64(1) << 40) << true;
+}
+
+// The figure ends at x = 265 and keeps at least a blank's width from its caption, whatever its
+// length: one too long for that span is drawn in a smaller size of the dialog's font.
+void PruebaDialogo::cifraDeMemoria() {
+    QFETCH(quint64, bytes);
+    QFETCH(bool, reducida);
+    TAboutBox dialogo;
+    dialogo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+    const auto* rotulo = Busca<QLabel>(dialogo, "Label3");
+    auto* memoria = Busca<aplicacion::EtiquetaEntera>(dialogo, "PhysMem");
+    memoria->setText(ayuda::LineaMemoria(bytes, QLocale()));
+
+    QCOMPARE(memoria->y(), 256);
+    QCOMPARE(memoria->x() + memoria->width(), 265);
+    QVERIFY(memoria->alignment().testFlag(Qt::AlignRight));
+    const int blanco = dialogo.fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    QVERIFY(memoria->x() >= rotulo->x() + rotulo->width() + blanco);
+    const QFont letra = memoria->LetraVisible();
+    QVERIFY(QFontMetrics(letra).horizontalAdvance(memoria->text()) <= memoria->width());
+    QCOMPARE(letra != dialogo.font(), reducida);
+}
+
 void PruebaDialogo::textoDeLicencia_data() {
     QTest::addColumn<QByteArray>("archivo");
     QTest::addColumn<QString>("memo");
@@ -264,6 +300,40 @@ void PruebaDialogo::textoDeLicencia() {
     QCOMPARE(Memo(dialogo), memo);
     QCOMPARE(Busca<QPlainTextEdit>(dialogo, "Memo1")->blockCount(), memo.count('\n') + 1);
     QVERIFY(!aplicacion::TerminacionSolicitada());
+}
+
+void PruebaDialogo::lineasLargas_data() {
+    QTest::addColumn<QByteArray>("linea");
+    QTest::addColumn<int>("parrafos");
+    QTest::addColumn<char>("finDeCorte");
+    const QByteArray palabras = QByteArray("Condiciones de uso ").repeated(5300);
+    QTest::newRow("100,000 characters without a break cut at the limit")
+        << QByteArray(100000, 'x') << 10 << 'x';
+    QTest::newRow("100,700 characters of words cut after a blank") << palabras << 11 << ' ';
+    QTest::newRow("9,994 characters of words stay one line") << palabras.left(9994) << 1 << ' ';
+}
+
+// The memo lays out only the lines in view, so a line longer than 10,000 characters shows as
+// lines of at most that many: Qt would otherwise lay out the whole line at once, and a long
+// one with no place to break took minutes. Every character of the file still shows, in order.
+void PruebaDialogo::lineasLargas() {
+    QFETCH(QByteArray, linea);
+    QFETCH(int, parrafos);
+    QFETCH(char, finDeCorte);
+    EscribeLicencia(linea);
+    TAboutBox dialogo;
+    dialogo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+    const auto* memo = Busca<QPlainTextEdit>(dialogo, "Memo1");
+    QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lineas = memo->toPlainText().split(u'\n');
+    QCOMPARE(lineas.takeLast(), QString());  // the line end the file's line gets in the memo
+    QCOMPARE(lineas.size(), parrafos);
+    for (const QString& parte : lineas.first(parrafos - 1)) {
+        QCOMPARE(parte.size() <= 10000, true);
+        QCOMPARE(parte.back(), QLatin1Char(finDeCorte));
+    }
+    QCOMPARE(lineas.join(QString()), QString::fromLatin1(linea));
 }
 
 void PruebaDialogo::cadaAperturaLeeLaLicencia() {
