@@ -1,7 +1,9 @@
-// The program's modal message boxes: a fixed text and caption, no icon.
+// The program's modal message boxes: a fixed text and caption, no icon, and wide enough to show
+// the whole caption in the title bar.
 #pragma once
 
 class QString;
+class QStyle;
 class QWidget;
 
 namespace aplicacion {
@@ -11,5 +13,11 @@ void MuestraMensaje(QWidget* ventana, const QString& texto, const QString& titul
 
 // OK and Cancel with OK the default; true for OK. Escape and the close box count as Cancel.
 bool PreguntaAceptar(QWidget* ventana, const QString& texto, const QString& titulo);
+
+// The width a window needs to show `titulo` whole in its title bar: the caption in the bold
+// title-bar font, centred, with the room `estilo` gives a title bar's system menu, minimise,
+// maximise and close buttons kept free on both sides. The window manager draws the real title
+// bar, so this errs on the generous side.
+int AnchoParaTitulo(const QString& titulo, const QStyle& estilo);
 
 }  // namespace aplicacion

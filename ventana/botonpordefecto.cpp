@@ -9,28 +9,40 @@
 namespace ventana {
 namespace {
 
-bool EsEnter(const QEvent* evento) {
+// The key event when `evento` carries Return or keypad Enter, whatever the modifiers.
+const QKeyEvent* TeclaEnter(const QEvent* evento) {
     const auto tipo = evento->type();
     if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease &&
         tipo != QEvent::ShortcutOverride) {
-        return false;
+        return nullptr;
     }
     const auto* tecla = static_cast<const QKeyEvent*>(evento);
-    const bool conModificador =
-        tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    return (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && !conModificador;
+    return tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter ? tecla : nullptr;
+}
+
+bool ConModificador(const QKeyEvent& tecla) {
+    return tecla.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
 }
 
 }  // namespace
 
 BotonPorDefecto::BotonPorDefecto(QWidget* ventana, QPushButton* boton)
     : QObject(ventana), ventana(ventana), boton(boton) {
+    Marca(boton);
     qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* foco) { SigueAlFoco(foco); });
 }
 
 bool BotonPorDefecto::eventFilter(QObject* destino, QEvent* evento) {
-    if (!EsEnter(evento)) {
+    const QKeyEvent* tecla = TeclaEnter(evento);
+    if (!tecla) {
         return false;
+    }
+    if (ConModificador(*tecla)) {
+        // Presses nothing, also on the button drawn as default, which Qt would press.
+        auto* pulsable = qobject_cast<QPushButton*>(destino);
+        return evento->type() == QEvent::KeyPress && pulsable && pulsable->window() == ventana;
     }
     switch (evento->type()) {
         case QEvent::ShortcutOverride:
@@ -66,6 +78,23 @@ bool BotonPorDefecto::AtiendeEnter(QObject* destino) {
         boton->click();
     }
     return true;
+}
+
+void BotonPorDefecto::SigueAlFoco(QWidget* foco) {
+    // Focus in another window (a message box, the information dialog) leaves the mark as it is.
+    if (!foco || foco->window() != ventana) {
+        return;
+    }
+    auto* enfocado = qobject_cast<QPushButton*>(foco);
+    Marca(enfocado ? enfocado : boton);
+}
+
+void BotonPorDefecto::Marca(QPushButton* pulsable) {
+    if (marcado) {
+        marcado->setDefault(false);
+    }
+    pulsable->setDefault(true);
+    marcado = pulsable;
 }
 
 }  // namespace ventana

@@ -5,9 +5,12 @@
 // - on a button, Enter presses that button;
 // - the Enter that closes an open list only closes it;
 // - other windows keep their own Enter.
+// The button Enter would press is drawn with the style's default-button frame, as in a dialog:
+// the focused button, or the default button while the focus is in any other control.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QPushButton;
 class QWidget;
@@ -26,9 +29,12 @@ protected:
 
 private:
     bool AtiendeEnter(QObject* destino);
+    void SigueAlFoco(QWidget* foco);
+    void Marca(QPushButton* pulsable);
 
     QWidget* ventana;
     QPushButton* boton;
+    QPointer<QPushButton> marcado;  // the button drawn as the one Enter presses
     // Set while the Enter that closed a list's popup is on its way, until its key comes up.
     bool enterDeLista = false;
 };

@@ -385,7 +385,9 @@ private slots:
         QCOMPARE(pulsador->font().family(), QStringLiteral("Courier New"));
         QCOMPARE(pulsador->font().pixelSize(), pixeles);
         QVERIFY(pulsador->font().bold());
-        QVERIFY(!pulsador->autoDefault() && !pulsador->isDefault());
+        // Enter is the window's own rule; only "&Calcular" is drawn as the default button.
+        QVERIFY(!pulsador->autoDefault());
+        QCOMPARE(pulsador->isDefault(), boton == QStringLiteral("botCalcular"));
         // The glyph, and a greyed form of it for the disabled state.
         const QImage normal = pulsador->icon().pixmap(20, QIcon::Normal).toImage();
         const QImage gris = pulsador->icon().pixmap(20, QIcon::Disabled).toImage();

@@ -1,13 +1,17 @@
 // Calculations through the window: what the controls hold reaches the core and its text lands
 // in the result, for several shapes, units, result units and regional settings, the pipe by
-// nominal size and schedule, and the two messages of the calculation.
+// nominal size and schedule, the two messages of the calculation, and results too long for the
+// result box shown whole.
+#include <QAccessible>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
+#include "aplicacion/etiquetaentera.h"
 #include "aplicacion/terminacion.h"
 #include "apoyo.h"
 
@@ -108,6 +112,49 @@ private slots:
         QTest::mouseClick(&v.Hijo<QPushButton>("botCalcular"), Qt::LeftButton);
         QCOMPARE(v.Hijo<QLabel>("lResultado").text(), resultado);
         QVERIFY(v.cajas.TomaVistas().isEmpty());
+    }
+
+    void resultadoEntero_data() {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QStringList>("medidas");
+        QTest::addColumn<QList<int>>("unidades");
+        QTest::addColumn<QString>("cantidad");
+        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<bool>("reducida");
+        QTest::newRow("round bar 1000 m x 1000 m of steel")
+            << 6 << QStringList{"1000", "0", "1000"} << QList<int>{2, 0, 2} << "1"
+            << "6165375582669.969" << true;
+        QTest::newRow("negative sphere of 1e100 mm, in exponent form")
+            << 10 << QStringList{"1e100", "0", "0"} << QList<int>{0, 0, 0} << "-1"
+            << "-4.1102503884466463E294" << true;
+        QTest::newRow("a short result keeps the box's font")
+            << 6 << QStringList{"10", "0", "1"} << QList<int>{0, 0, 2} << "1"
+            << "     0.617" << false;
+    }
+
+    // A result wider than the box is drawn whole in a smaller size of the box's font; the text,
+    // and what a screen reader reads, is the whole result.
+    void resultadoEntero() {
+        QFETCH(int, forma);
+        QFETCH(QStringList, medidas);
+        QFETCH(QList<int>, unidades);
+        QFETCH(QString, cantidad);
+        QFETCH(QString, resultado);
+        QFETCH(bool, reducida);
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        Elige(v.Hijo<QComboBox>("FormaSel"), forma);
+        Ingresa(v, medidas, unidades, cantidad);
+        QTest::keyClick(v.form->windowHandle(), Qt::Key_Return);
+
+        auto* caja = v.form->findChild<aplicacion::EtiquetaEntera*>("lResultado");
+        QVERIFY(caja);
+        QCOMPARE(caja->text(), resultado);
+        const QFont letra = caja->LetraVisible();
+        QVERIFY(QFontMetrics(letra).horizontalAdvance(resultado) <= caja->contentsRect().width());
+        QCOMPARE(letra.pixelSize() < caja->font().pixelSize(), reducida);
+        QCOMPARE(letra == caja->font(), !reducida);
+        QCOMPARE(QAccessible::queryAccessibleInterface(caja)->text(QAccessible::Name), resultado);
     }
 
     void canio_data() {

@@ -1,6 +1,6 @@
-// The keyboard rules of the window: Enter presses "&Calcular" (or the focused button) and
-// leaves the focus where it is, an open list only closes, the access keys press their buttons
-// without moving the focus, and Escape presses nothing.
+// The keyboard rules of the window: Enter presses "&Calcular" (or the focused button), which is
+// drawn as the default button, and leaves the focus where it is, an open list only closes, the
+// access keys press their buttons without moving the focus, and Escape presses nothing.
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -65,6 +65,10 @@ private slots:
             << "EditMedida1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << nada;
         QTest::newRow("Ctrl+Enter presses nothing")
             << "ComboUnidadPeso" << int(Qt::Key_Return) << int(Qt::ControlModifier) << nada;
+        QTest::newRow("Enter on Calcular presses it once")
+            << "botCalcular" << int(Qt::Key_Return) << int(Qt::NoModifier) << calcula;
+        QTest::newRow("Shift+Enter on Calcular presses nothing")
+            << "botCalcular" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << nada;
         QTest::newRow("Enter on Borrar presses Borrar")
             << "botLimpiar" << int(Qt::Key_Return) << int(Qt::NoModifier) << QList<int>{0, 1, 0, 0};
         QTest::newRow("Enter on Importante presses Importante")
@@ -95,6 +99,29 @@ private slots:
         const bool abreInformacion = cuentas[2] == 1;
         QCOMPARE(v.cajas.TomaVistas(),
                  abreInformacion ? QList<CajaVista>{DialogoInformacion()} : QList<CajaVista>{});
+    }
+
+    // The default-button frame marks the button Enter presses: the focused button, otherwise
+    // "&Calcular".
+    void marcoDelBotonPorDefecto() {
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        const auto marcados = [&v] {
+            QStringList nombres;
+            for (const QPushButton* boton : v.form->findChildren<QPushButton*>()) {
+                if (boton->isDefault()) {
+                    nombres.append(boton->objectName());
+                }
+            }
+            return nombres;
+        };
+        QCOMPARE(marcados(), QStringList{"botCalcular"});
+        v.Hijo<QPushButton>("botLimpiar").setFocus();
+        QCOMPARE(marcados(), QStringList{"botLimpiar"});
+        v.Hijo<QPushButton>("BitBtn2").setFocus();
+        QCOMPARE(marcados(), QStringList{"BitBtn2"});
+        v.Hijo<QComboBox>("ComboUnidad1").setFocus();
+        QCOMPARE(marcados(), QStringList{"botCalcular"});
     }
 
     void enterEnSalirCierraLaVentana() {
