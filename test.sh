@@ -1,8 +1,24 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test.
+# Sets up what is missing, builds, and runs every test: first the Linux build, then the core
+# built for Windows with its tests under Wine. Arguments go to both ctest runs (e.g. -R calculo).
+# TARELMO_SIN_WINDOWS=1 leaves the Windows part out of a local run; CI always runs it.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")" && pwd)
+
+echo "=== Linux: the whole program and its tests ==="
 "$raiz/scripts/setup.sh"
 "$raiz/scripts/build.sh"
-cd "$raiz/build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure "$@"
+linux=passed
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$raiz/build" --output-on-failure "$@" || linux=FAILED
+
+if [ "${TARELMO_SIN_WINDOWS:-0}" = 1 ]; then
+    echo "=== Windows: left out (TARELMO_SIN_WINDOWS=1) ==="
+    windows="left out"
+else
+    echo "=== Windows: the core built with MinGW-w64, its tests under Wine ==="
+    windows=passed
+    "$raiz/scripts/windows.sh" "$@" || windows=FAILED
+fi
+
+echo "=== Linux tests: $linux; Windows tests: $windows ==="
+[ "$linux" != FAILED ] && [ "$windows" != FAILED ]

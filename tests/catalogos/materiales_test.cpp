@@ -13,7 +13,9 @@
 #include "carpeta_temporal.h"
 #include "impresion.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -216,9 +218,27 @@ TEST(MaterialFallido, UnaCarpetaNoSeLee) {
     EXPECT_TRUE(tablas.MatNombre.empty());
 }
 
-#ifndef _WIN32
-// No writer ever opens the pipe. The load runs on a thread of its own so that an open that
-// waits for one fails the test after a while instead of hanging it; a writer then lets it end.
+#ifdef _WIN32
+// A catalogue that another program has open for writing is locked: the load fails, and
+// succeeds once the writer has closed it.
+TEST(MaterialFallido, UnArchivoAbiertoParaEscribirNoSeLee) {
+    const CarpetaTemporal carpeta;
+    const auto archivo = carpeta.Escribe("Inicio.txt", "M\r\nA\t1000\r\n");
+    const HANDLE escritor =
+        CreateFileW(archivo.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(escritor, INVALID_HANDLE_VALUE);
+    TablasMateriales tablas;
+    EXPECT_FALSE(CargaMateriales(archivo, u'.', tablas));
+    EXPECT_TRUE(tablas.MatNombre.empty());
+    CloseHandle(escritor);
+    EXPECT_TRUE(CargaMateriales(archivo, u'.', tablas));
+}
+#else
+// Linux only: Windows has no pipes among the files of a folder (the platform module's tests
+// cover its named pipes). No writer ever opens the pipe. The load runs on a thread of its own so
+// that an open that waits for one fails the test after a while instead of hanging it; a writer then
+// lets it end.
 TEST(MaterialFallido, UnaTuberiaNoSeLeeNiSeEspera) {
     const CarpetaTemporal carpeta;
     const auto tuberia = carpeta.Ruta() / "Inicio.txt";

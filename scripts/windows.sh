@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the core (sistema, calculo, catalogos) and its tests for Windows with MinGW-w64, and runs
+# the tests under Wine: the 64-bit build runs, the 32-bit one is only compiled and linked (Debian
+# has no 32-bit Wine without the i386 architecture). Everything it makes stays in build/windows:
+# GoogleTest built from Debian's own source, the two builds, and Wine's state.
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+"$raiz/scripts/setup.sh" g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 googletest
+
+destino="$raiz/build/windows"
+fuente_googletest=/usr/src/googletest
+
+# GoogleTest and the core for one architecture, with the toolchain file of that architecture.
+compila() {
+    local arquitectura=$1
+    local cadena="$raiz/toolchains/mingw-w64-$arquitectura.cmake"
+    local googletest="$destino/$arquitectura/googletest"
+    if [ ! -f "$googletest/lib/cmake/GTest/GTestConfig.cmake" ]; then
+        cmake -S "$fuente_googletest" -B "$destino/$arquitectura/googletest-build" -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$cadena" -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_INSTALL_PREFIX="$googletest" -DBUILD_GMOCK=OFF
+        cmake --build "$destino/$arquitectura/googletest-build"
+        cmake --install "$destino/$arquitectura/googletest-build"
+    fi
+    if [ ! -f "$destino/$arquitectura/nucleo/build.ninja" ]; then
+        cmake -S "$raiz" -B "$destino/$arquitectura/nucleo" -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$cadena" -DTARELMO_VENTANA=OFF \
+            -DGTest_DIR="$googletest/lib/cmake/GTest"
+    fi
+    cmake --build "$destino/$arquitectura/nucleo"
+}
+
+compila x86_64
+compila i686
+
+# Wine keeps its state here, quietly, and writes no menus or settings into the user's home.
+# It runs without a display, and in the C locale, whose ANSI code page is 1252.
+export WINEPREFIX="$destino/wine"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export LC_ALL=C
+unset DISPLAY WAYLAND_DISPLAY
+# One Wine server for the whole run, so that each test program starts in a fraction of a second.
+mkdir -p "$WINEPREFIX"
+wineserver --persistent
+trap 'wineserver --kill' EXIT
+# Wine's own background processes start with the first program and keep its output open; started
+# here with none, they cannot keep a test's output open and CTest waiting after the test has ended.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "Setting up Wine's folder (the first time only, a few seconds)."
+fi
+wineboot </dev/null >/dev/null 2>&1
+ctest --test-dir "$destino/x86_64/nucleo" --output-on-failure "$@"
