@@ -17,9 +17,6 @@
 namespace ayuda {
 namespace {
 
-const QString NombreProducto = QStringLiteral("Tarelmo");
-const QString VersionProducto = QStringLiteral("1.5");
-
 // Where the memory figure ends, whatever its length.
 constexpr int BordeDerechoMemoria = 265;
 
@@ -158,9 +155,9 @@ void TAboutBox::FormCreate() {
 void TAboutBox::InicializaTextos() {
     MuestraSistema();
     ui->PhysMem->setText(LineaMemoria(sistema::MemoriaFisicaTotal(), QLocale()));
-    ui->ProductName->setText(NombreProducto);
+    ui->ProductName->setText(QString::fromUtf8(ajustes::NombreProducto));
     ui->ProductName->adjustSize();
-    ui->Version->setText(VersionProducto);
+    ui->Version->setText(QString::fromUtf8(ajustes::VersionProducto));
     ui->Version->adjustSize();
 }
 

@@ -29,3 +29,14 @@ glifo -fill '#ffffff' -stroke '#404040' -strokewidth 1 -draw 'rectangle 5,1 15,1
     -fill '#a0622d' -stroke '#5a3412' -draw 'polygon 6,2 12,4 12,19 6,17' \
     -fill '#ffd700' -stroke none -draw 'rectangle 10,10 11,11' \
     PNG32:"$destino/salir.png"
+
+# The program's icon: the logo's mark on a rounded tile, 256 x 256 for the window and the
+# desktop, and in the sizes Windows shows (16 to 256) in tarelmo.ico.
+convert -size 256x256 xc:none \
+    -fill '#e4eaf1' -stroke '#1f3f66' -strokewidth 6 -draw 'roundrectangle 4,4 251,251 40,40' \
+    -fill none -stroke '#1f3f66' -strokewidth 38 -draw 'circle 115,118 115,34' \
+    -stroke '#7f9cbf' -strokewidth 8 -draw 'ellipse 115,118 84,84 200,290' \
+    -stroke none -fill '#1f3f66' -draw 'polygon 142,160 180,143 238,218 200,235' \
+    -fill '#b8c7d9' -draw 'polygon 155,164 176,156 222,215 202,223' \
+    PNG32:"$destino/tarelmo.png"
+convert "$destino/tarelmo.png" -define icon:auto-resize=256,48,32,24,16 "$destino/tarelmo.ico"

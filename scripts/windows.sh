@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the core (sistema, calculo, catalogos) and its tests for Windows with MinGW-w64, and runs
 # the tests under Wine: the 64-bit build runs, the 32-bit one is only compiled and linked (Debian
-# has no 32-bit Wine without the i386 architecture). Everything it makes stays in build/windows:
-# GoogleTest built from Debian's own source, the two builds, and Wine's state.
+# has no 32-bit Wine without the i386 architecture). Where this machine has built the static Qt
+# for Windows (scripts/qt-windows.sh), it also builds tarelmo.exe and runs the window tests.
+# Everything it makes stays in build/windows: GoogleTest built from Debian's own source, the
+# builds, and Wine's state. Arguments go to ctest.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 "$raiz/scripts/setup.sh" g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 googletest
@@ -33,6 +35,18 @@ compila() {
 compila x86_64
 compila i686
 
+# The whole program with its window tests, 64-bit, if Qt for Windows is there: building Qt takes
+# half an hour, so a test run never does it.
+qt=$("$raiz/scripts/qt-windows.sh" --si-esta)
+programa="$destino/x86_64/programa"
+if [ -n "$qt" ]; then
+    if [ ! -f "$programa/build.ninja" ]; then
+        "$qt/bin/qt-cmake" -S "$raiz" -B "$programa" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DGTest_DIR="$destino/x86_64/googletest/lib/cmake/GTest"
+    fi
+    cmake --build "$programa"
+fi
+
 # Wine keeps its state here, quietly, and writes no menus or settings into the user's home.
 # It runs without a display, and in the C locale, whose ANSI code page is 1252.
 export WINEPREFIX="$destino/wine"
@@ -50,4 +64,14 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Setting up Wine's folder (the first time only, a few seconds)."
 fi
 wineboot </dev/null >/dev/null 2>&1
-ctest --test-dir "$destino/x86_64/nucleo" --output-on-failure "$@"
+fallos=0
+ctest --test-dir "$destino/x86_64/nucleo" --output-on-failure "$@" || fallos=1
+if [ -n "$qt" ]; then
+    echo "=== Windows: the window tests, with Qt for Windows from $qt ==="
+    ctest --test-dir "$programa" --output-on-failure -E '^(sistema|calculo|catalogos)[.]' "$@" ||
+        fallos=1
+else
+    echo "=== Windows: the window program and its tests left out: this machine has no Qt for"
+    echo "    Windows (scripts/qt-windows.sh builds it once, in about half an hour) ==="
+fi
+exit $fallos

@@ -2,6 +2,7 @@
 // loop. A start-up that could not load its catalogues ends here without showing the window.
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 
 #include "aplicacion/terminacion.h"
 #include "ventana/main.h"
@@ -10,8 +11,12 @@ int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     // The name only: a display name would be appended to every window and message box caption.
     QApplication::setApplicationName(QStringLiteral("Tarelmo"));
-    // The faces the window is designed with, where the system lacks them.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/recursos/tarelmo.png")));
+    // The faces the window is designed with, where the system lacks them: Windows' own
+    // TrueType successor first, then the metric-compatible Liberation faces.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"),
+                                QStringLiteral("Liberation Sans")});
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 
     ventana::TForm1 Form1;
