@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test: first the Linux build, then the core
-# built for Windows with its tests under Wine. Arguments go to both ctest runs (e.g. -R calculo).
+# Sets up what is missing, builds, and runs every test: first the Linux build, then the Debian
+# package installed and used under Xvfb, then the core built for Windows with its tests under
+# Wine. Arguments go to both ctest runs (e.g. -R calculo).
 # TARELMO_SIN_WINDOWS=1 leaves the Windows part out of a local run; CI always runs it.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")" && pwd)
@@ -10,6 +11,8 @@ echo "=== Linux: the whole program and its tests ==="
 "$raiz/scripts/build.sh"
 linux=passed
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$raiz/build" --output-on-failure "$@" || linux=FAILED
+echo "=== Linux: the Debian package, installed and used as a person would ==="
+"$raiz/tests/instalado/prueba_instalado.sh" || linux=FAILED
 
 if [ "${TARELMO_SIN_WINDOWS:-0}" = 1 ]; then
     echo "=== Windows: left out (TARELMO_SIN_WINDOWS=1) ==="

@@ -1,9 +1,11 @@
-// The program entry: the application titled "Tarelmo", the main window Form1 and its event
-// loop. A start-up that could not load its catalogues ends here without showing the window.
+// The program entry: the application titled "Tarelmo", the folder its catalogues are read from,
+// the main window Form1 and its event loop. A start-up that could not load its catalogues ends
+// here without showing the window.
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 
+#include "aplicacion/carpetatrabajo.h"
 #include "aplicacion/terminacion.h"
 #include "ventana/main.h"
 
@@ -14,11 +16,13 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/recursos/tarelmo.png")));
     // The faces the window is designed with, where the system lacks them: Windows' own
     // TrueType successor first, then the metric-compatible Liberation faces.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"),
-                                QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 
+    // Started from a folder without catalogues, the program reads the installed ones.
+    aplicacion::EligeCarpetaDeTrabajo(QStringLiteral(TARELMO_CARPETA_DATOS));
     ventana::TForm1 Form1;
     if (aplicacion::TerminacionSolicitada()) {
         return 0;

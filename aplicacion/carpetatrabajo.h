@@ -1,0 +1,16 @@
+// The folder the program runs in. The catalogues and the terms file are read by bare name from
+// the working folder; a program started from a folder without catalogues (a terminal in the
+// user's home) first moves to the folder its installation keeps them in.
+#pragma once
+
+class QString;
+
+namespace aplicacion {
+
+// Keeps the working folder when it holds "Inicio.txt" or "Inicio2.txt" (a site's own
+// catalogues); otherwise makes `carpetaInstalada` the working folder. An empty or missing
+// `carpetaInstalada` (no installed catalogues, as on Windows, where they stand beside the
+// program) changes nothing. Call it before the catalogues are read.
+void EligeCarpetaDeTrabajo(const QString& carpetaInstalada);
+
+}  // namespace aplicacion

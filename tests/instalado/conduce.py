@@ -1,0 +1,335 @@
+#!/usr/bin/python3
+"""Uses the installed Tarelmo as a person would, on an X display with an accessibility bus.
+
+Keys and mouse clicks go to the window through xdotool; what the window shows is read over
+AT-SPI, the bus that screen readers use, where Qt publishes each control with its text.
+prueba_instalado.sh runs this under Xvfb, in a D-Bus session of its own. Every check prints a
+line; the first one that fails ends the run with status 1.
+"""
+import configparser
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import Atspi
+
+CARPETA_DATOS = "/usr/share/tarelmo"
+ENTRADA_MENU = "/usr/share/applications/example.quarvanti.tarelmo.desktop"
+TITULO = "Quarvanti S.A. - Tarelmo"
+CATALOGOS = ("Inicio.txt", "Inicio2.txt", "licencia.txt")
+CASA = tempfile.mkdtemp(prefix="tarelmo-casa-")
+
+
+class Falla(Exception):
+    pass
+
+
+def anota(texto):
+    print(f"  ok: {texto}", flush=True)
+
+
+def espera(que, lee, cumple=bool, segundos=15):
+    """Reads `lee()` until `cumple` accepts it; fails naming `que` and the last value read."""
+    limite = time.monotonic() + segundos
+    while True:
+        valor = lee()
+        if cumple(valor):
+            return valor
+        if time.monotonic() > limite:
+            raise Falla(f"{que}: not seen within {segundos} s (last seen: {valor!r})")
+        time.sleep(0.1)
+
+
+# --- What the window shows, over AT-SPI --------------------------------------------------
+
+
+def aplicacion(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def ventanas(app):
+    """The application's windows on screen, by title."""
+    return {
+        v.name: v
+        for v in app
+        if v is not None and v.getState().contains(pyatspi.STATE_SHOWING)
+    }
+
+
+def busca(raiz, rol, nombre=None, descripcion=None):
+    """The first control under `raiz` of that role, name and description (the tooltip)."""
+
+    def coincide(acc):
+        return (
+            acc.getRole() == rol
+            and (nombre is None or acc.name == nombre)
+            and (descripcion is None or acc.description == descripcion)
+        )
+
+    encontrado = pyatspi.findDescendant(raiz, coincide)
+    if encontrado is None:
+        raise Falla(f"no {pyatspi.Role(rol)} named {nombre!r} described {descripcion!r}")
+    return encontrado
+
+
+def textos(raiz):
+    return [acc.name for acc in pyatspi.findAllDescendants(raiz, lambda a: bool(a.name))]
+
+
+def elementos(lista):
+    return [e.name for e in pyatspi.findAllDescendants(
+        lista, lambda acc: acc.getRole() == pyatspi.ROLE_LIST_ITEM)]
+
+
+def texto_de(campo):
+    return campo.queryText().getText(0, -1)
+
+
+# --- Keyboard and mouse, through xdotool -------------------------------------------------
+
+
+def xdotool(*argumentos):
+    subprocess.run(["xdotool", *argumentos], check=True)
+
+
+def pulsa(*teclas):
+    xdotool("key", "--delay", "80", *teclas)
+
+
+def escribe(texto):
+    xdotool("type", "--delay", "60", texto)
+
+
+def clic(control):
+    caja = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool("mousemove", "--sync", str(caja.x + caja.width // 2), str(caja.y + caja.height // 2))
+    xdotool("click", "1")
+
+
+# --- The program -------------------------------------------------------------------------
+
+
+def entorno():
+    """The program's environment: numbers with a decimal point, and a home folder of its own,
+    which must stay empty."""
+    variables = dict(os.environ, LANG="C.UTF-8", QT_QPA_PLATFORM="xcb", HOME=CASA)
+    variables.pop("LC_ALL", None)
+    return variables
+
+
+def ventana_principal(app):
+    """The main window once it is up; fails with the text of a message box shown instead."""
+
+    def lee():
+        abiertas = ventanas(app)
+        if TITULO not in abiertas and abiertas:
+            titulo, caja = next(iter(abiertas.items()))
+            raise Falla(f"a box {titulo!r} opened instead of the window: {textos(caja)}")
+        return abiertas.get(TITULO)
+
+    return espera("the main window", lee)
+
+
+def catalogo_instalado():
+    """The material names of the installed catalogue, in file order."""
+    with open(os.path.join(CARPETA_DATOS, "Inicio.txt"), encoding="cp1252", newline="") as f:
+        lineas = f.read().split("\r\n")[1:]
+    return [linea.split("\t")[0] for linea in lineas if linea]
+
+
+def comprueba_materiales(ventana, esperados, origen):
+    lista = busca(ventana, pyatspi.ROLE_COMBO_BOX, descripcion="Seleccione el Material")
+    vistos = elementos(lista)
+    if vistos != esperados:
+        raise Falla(f"material list {vistos} is not that of {origen}, {esperados}")
+    if lista.name != esperados[1]:
+        raise Falla(f"material {lista.name!r} selected, not the second row of {origen}")
+    anota(f"the material list holds the {len(esperados)} materials of {origen}")
+
+
+def elige(lista, entrada):
+    """Opens the list with the mouse, types the start of an entry and picks it with Enter."""
+    clic(lista)
+    espera("the list open", lambda: lista.getState().contains(pyatspi.STATE_EXPANDED))
+    escribe(entrada)
+    pulsa("Return")
+    espera(f"{entrada!r} picked", lambda: lista.name, lambda nombre: nombre.startswith(entrada))
+
+
+def llena(ventana, nombre, texto):
+    campo = busca(ventana, pyatspi.ROLE_TEXT, nombre=nombre)
+    clic(campo)
+    pulsa("ctrl+a")
+    escribe(texto)
+    espera(f"{nombre} typed", lambda: texto_de(campo), lambda escrito: escrito == texto)
+
+
+def sale(ventana):
+    """Clicks the window and presses Alt+S. Without a window manager nothing gives the window
+    the keyboard back when a dialog closes or the window opens: the click does, as a person's
+    would."""
+    clic(busca(ventana, pyatspi.ROLE_LABEL, nombre="Resultado"))
+    pulsa("alt+s")
+
+
+def termina(proceso, ventana):
+    sale(ventana)
+    try:
+        estado = proceso.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Falla("Alt+S did not end the program within 10 s")
+    if estado != 0:
+        raise Falla(f"the program ended with status {estado}")
+    anota("Alt+S ended the program with status 0")
+
+
+def en_marcha(pid):
+    """Whether the process runs; gio's child, not ours, may linger unreaped as a zombie."""
+    try:
+        with open(f"/proc/{pid}/stat") as estado:
+            return estado.read().rsplit(") ", 1)[1][0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
+def arranca(carpeta):
+    programa = shutil.which("tarelmo")
+    if programa != "/usr/bin/tarelmo":
+        raise Falla(f"the command tarelmo is {programa}, not the installed /usr/bin/tarelmo")
+    proceso = subprocess.Popen([programa], cwd=carpeta, env=entorno())
+    app = espera("the program on the accessibility bus", lambda: aplicacion(proceso.pid),
+                 segundos=30)
+    return proceso, app
+
+
+def desde_carpeta_sin_catalogos(carpeta):
+    print("From a folder without catalogues: a calculation and the information dialog")
+    proceso, app = arranca(carpeta)
+    try:
+        ventana = ventana_principal(app)
+        comprueba_materiales(ventana, catalogo_instalado(), "the installed catalogue")
+
+        elige(busca(ventana, pyatspi.ROLE_COMBO_BOX, descripcion="Seleccione el Material"),
+              "Aluminio 6061")
+        peso = busca(ventana, pyatspi.ROLE_LABEL, descripcion="Peso Específico")
+        espera("the specific weight of Aluminio 6061", lambda: peso.name.strip(),
+               lambda p: p == "2.70")
+        elige(busca(ventana, pyatspi.ROLE_COMBO_BOX, descripcion="Seleccione la Forma"), "Chapa")
+        anota("picked Aluminio 6061 (2.70 g/cm3) and Chapa o Planchuela")
+
+        # 10 x 100 x 1000 mm is 1000 cm3: 2.7 kg a piece, three pieces.
+        for nombre, texto in (("Espesor", "10"), ("Ancho", "100"), ("Largo", "1000"),
+                              ("Cantidad de Piezas", "3")):
+            llena(ventana, nombre, texto)
+        pulsa("Return")
+        resultado = busca(ventana, pyatspi.ROLE_LABEL, descripcion="Peso Total")
+        espera("the result 8.100", lambda: resultado.name.strip(), lambda r: r == "8.100")
+        anota("typed 10 x 100 x 1000 mm, 3 pieces; Enter shows 8.100 Kg")
+
+        pulsa("alt+i")
+        dialogo = espera("the information dialog", lambda: ventanas(app).get("Información"))
+        with open(os.path.join(CARPETA_DATOS, "licencia.txt"), encoding="cp1252") as f:
+            primera_linea = f.readline().strip()
+        memo = busca(dialogo, pyatspi.ROLE_TEXT)
+        espera("the terms of use in the dialog", lambda: texto_de(memo),
+               lambda texto: texto.startswith(primera_linea))
+        clic(busca(dialogo, pyatspi.ROLE_PUSH_BUTTON, nombre="OK"))
+        espera("the dialog closed", lambda: "Información" not in ventanas(app))
+        anota("Alt+I opened the information dialog with the terms; OK closed it")
+
+        termina(proceso, ventana)
+    finally:
+        if proceso.poll() is None:
+            proceso.kill()
+    if os.listdir(carpeta):
+        raise Falla(f"the program left files in its working folder: {os.listdir(carpeta)}")
+    anota("the working folder is still empty")
+
+
+def desde_carpeta_con_catalogos_propios(carpeta):
+    print("From a folder with a site's own catalogues")
+    propios = ["Acero de la planta", "Bronce de la planta"]
+    with open(os.path.join(carpeta, "Inicio.txt"), "w", encoding="cp1252", newline="") as f:
+        f.write("Material\tPeso\tUNS\tW.Nr.\r\n")
+        f.writelines(f"{nombre}\t8000\t\t\r\n" for nombre in propios)
+    for nombre in CATALOGOS[1:]:
+        shutil.copy(os.path.join(CARPETA_DATOS, nombre), carpeta)
+    proceso, app = arranca(carpeta)
+    try:
+        ventana = ventana_principal(app)
+        comprueba_materiales(ventana, propios, "the site's catalogue")
+        termina(proceso, ventana)
+    finally:
+        if proceso.poll() is None:
+            proceso.kill()
+
+
+def desde_el_menu(carpeta):
+    print("From the menu entry")
+    entrada = configparser.ConfigParser(interpolation=None)
+    entrada.optionxform = str
+    entrada.read(ENTRADA_MENU, encoding="utf-8")
+    campos = entrada["Desktop Entry"]
+    if shutil.which(campos["Exec"].split()[0]) != "/usr/bin/tarelmo":
+        raise Falla(f"Exec={campos['Exec']} is not the installed program")
+    carpeta_entrada = campos.get("Path", "")
+    faltan = [n for n in CATALOGOS if not os.path.isfile(os.path.join(carpeta_entrada, n))]
+    if faltan:
+        raise Falla(f"Path={carpeta_entrada} lacks {faltan}")
+    anota(f"Exec=tarelmo, Path={carpeta_entrada} holds the catalogues")
+
+    # gio starts the program as a desktop does, in the entry's Path.
+    antes = {app.get_process_id() for app in pyatspi.Registry.getDesktop(0) if app is not None}
+    subprocess.run(["gio", "launch", ENTRADA_MENU], cwd=carpeta, env=entorno(), check=True)
+
+    def nueva():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Tarelmo" and app.get_process_id() not in antes:
+                return app
+        return None
+
+    app = espera("the program started from the menu", nueva, segundos=30)
+    pid = app.get_process_id()
+    if os.readlink(f"/proc/{pid}/cwd") != carpeta_entrada:
+        raise Falla(f"started in {os.readlink(f'/proc/{pid}/cwd')}, not in {carpeta_entrada}")
+    anota(f"started in {carpeta_entrada}")
+    ventana = ventana_principal(app)
+    comprueba_materiales(ventana, catalogo_instalado(), "the installed catalogue")
+    sale(ventana)
+    espera("the program ended", lambda: not en_marcha(pid))
+    anota("Alt+S ended it")
+
+
+def main():
+    # Accessibility on, as a screen reader turns it on; Qt reads this when it starts.
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                    "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                    "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
+                   check=True, stdout=subprocess.DEVNULL)
+    # Read every name afresh: the cache follows the window only as its events are processed.
+    pyatspi.Registry.getDesktop(0).set_cache_mask(Atspi.Cache.NONE)
+    try:
+        for escena in (desde_carpeta_sin_catalogos, desde_carpeta_con_catalogos_propios,
+                       desde_el_menu):
+            with tempfile.TemporaryDirectory(prefix="tarelmo-instalado-") as carpeta:
+                escena(carpeta)
+        if os.listdir(CASA):
+            raise Falla(f"the program wrote in its home folder: {os.listdir(CASA)}")
+        print("The program wrote nothing in its home folder")
+    except Falla as falla:
+        print(f"FAILED: {falla}", flush=True)
+        return 1
+    finally:
+        shutil.rmtree(CASA)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
