@@ -47,31 +47,5 @@ if [ -n "$qt" ]; then
     cmake --build "$programa"
 fi
 
-# Wine keeps its state here, quietly, and writes no menus or settings into the user's home.
-# It runs without a display, and in the C locale, whose ANSI code page is 1252.
-export WINEPREFIX="$destino/wine"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export LC_ALL=C
-unset DISPLAY WAYLAND_DISPLAY
-# One Wine server for the whole run, so that each test program starts in a fraction of a second.
-mkdir -p "$WINEPREFIX"
-wineserver --persistent
-trap 'wineserver --kill' EXIT
-# Wine's own background processes start with the first program and keep its output open; started
-# here with none, they cannot keep a test's output open and CTest waiting after the test has ended.
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "Setting up Wine's folder (the first time only, a few seconds)."
-fi
-wineboot </dev/null >/dev/null 2>&1
-fallos=0
-ctest --test-dir "$destino/x86_64/nucleo" --output-on-failure "$@" || fallos=1
-if [ -n "$qt" ]; then
-    echo "=== Windows: the window tests, with Qt for Windows from $qt ==="
-    ctest --test-dir "$programa" --output-on-failure -E '^(sistema|calculo|catalogos)[.]' "$@" ||
-        fallos=1
-else
-    echo "=== Windows: the window program and its tests left out: this machine has no Qt for"
-    echo "    Windows (scripts/qt-windows.sh builds it once, in about half an hour) ==="
-fi
-exit $fallos
+# The tests run on a virtual display, where the window tests open their windows through Wine.
+xvfb-run -a -s "-screen 0 1024x768x24" "$raiz/scripts/pruebas-wine.sh" "$destino" "$qt" "$@"
