@@ -85,7 +85,8 @@ void PruebaPistas::init() {
     pista = std::make_unique<avisos::PistaActual>();
     avisos = std::make_unique<QSignalSpy>(pista.get(), &avisos::PistaActual::PistaCambiada);
     PosaEn(principal->findChild<QWidget*>("inicio"));
-    QCOMPARE(pista->Pista(), "Inicio");
+    // The first pointer move onto a window just shown may reach it a moment later.
+    QTRY_COMPARE(pista->Pista(), "Inicio");
     avisos->clear();
 }
 
@@ -199,7 +200,8 @@ void PruebaPistas::nadaCambiaConUnaCajaDeMensaje() {
     });
     caja.exec();
     QCOMPARE(avisosConCaja, 0);
-    QCOMPARE(pista->Pista(), "Inicio");
+    // The first pointer move onto a window just shown may reach it a moment later.
+    QTRY_COMPARE(pista->Pista(), "Inicio");
     Gira();
     QCOMPARE(avisos->size(), 1);
     QCOMPARE(pista->Pista(), "");

@@ -18,6 +18,7 @@
 #include "navegador.h"
 #include "recursos/ajustes.h"
 #include "sistema/sistema.h"
+#include "wine.h"
 
 using ayuda::TAboutBox;
 
@@ -189,6 +190,9 @@ void PruebaDialogo::todosConLaMismaLetra() {
 }
 
 void PruebaDialogo::abreCentradoConElFocoEnOK() {
+    if (pruebas::BajoWine()) {
+        QSKIP("Wine on a bare X display places a new window itself");
+    }
     TAboutBox dialogo;
     dialogo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialogo));

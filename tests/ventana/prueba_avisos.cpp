@@ -17,6 +17,7 @@
 #include "apoyo.h"
 #include "navegador.h"
 #include "recursos/ajustes.h"
+#include "wine.h"
 
 using namespace prueba;
 
@@ -89,6 +90,11 @@ private slots:
     }
 
     void statusBarShowsTheHintUnderThePointer() {
+        if (pruebas::BajoWine()) {
+            QSKIP(
+                "Wine on a bare X display hands pointer moves to a window just shown late or "
+                "not at all");
+        }
         QFETCH(QString, control);
         QFETCH(QString, pista);
         VentanaDePrueba v;
@@ -125,6 +131,11 @@ private slots:
 
     // "&Importante" opens the dialog; while it is open the main status bar shows its hints.
     void importanteOpensTheDialogWithItsHints() {
+        if (pruebas::BajoWine()) {
+            QSKIP(
+                "Wine on a bare X display hands pointer moves to a window just shown late or "
+                "not at all");
+        }
         VentanaDePrueba v;
         QVERIFY(v.Muestra());
         auto& barra = v.Hijo<QStatusBar>("StatusBar1");
