@@ -63,7 +63,8 @@ if [ -z "$fuente" ] || [ ! -f "$fuente/.completa" ]; then
 fi
 
 echo "Building Qt $version for Windows in $cache."
-echo "The first build takes about 30 minutes on 2 cores and 2 GB of disk; progress follows."
+echo "The first build takes half an hour to an hour on 2 cores, and 2 GB of disk while it runs;"
+echo "an interrupted build goes on where it stopped. Progress follows."
 inicio=$SECONDS
 compilacion="$cache/compilacion"
 if [ ! -f "$compilacion/build.ninja" ]; then
@@ -86,5 +87,5 @@ cmake --install "$compilacion"
 touch "$prefijo/.completo"
 # The build folder is no longer needed once Qt is installed.
 rm -rf "$compilacion"
-echo "Qt for Windows built in $(((SECONDS - inicio) / 60)) minutes."
+echo "Qt for Windows is built; this run took $(((SECONDS - inicio) / 60)) minutes."
 echo "$prefijo" >&3
