@@ -1,9 +1,12 @@
 #include "ventana/main.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QScreen>
+#include <QStringListModel>
 #include <QStringView>
 #include <array>
+#include <span>
 
 #include "aplicacion/mensajes.h"
 #include "aplicacion/terminacion.h"
@@ -38,6 +41,23 @@ const QString TituloEntradaInvalida = QStringLiteral("El valor ingresado NO es u
 
 QString Texto(std::u16string_view texto) {
     return QStringView(texto).toString();
+}
+
+// A whole table into a list at once, as the list's model: one model for the list, where adding
+// row by row builds an item, sends signals and updates the list for every row. The lists filled
+// this way are filled once, at start-up.
+void LlenaLista(QComboBox& lista, const QStringList& textos) {
+    lista.setModel(new QStringListModel(textos, &lista));
+}
+
+template <typename Tabla>
+QStringList Textos(const Tabla& tabla) {
+    QStringList textos;
+    textos.reserve(std::ssize(tabla));
+    for (std::u16string_view texto : tabla) {
+        textos.append(Texto(texto));
+    }
+    return textos;
 }
 
 // Enabled state first, then visibility, as the measure rows are arranged.
@@ -154,24 +174,16 @@ void TForm1::LeeCanios() {
 }
 
 void TForm1::LlenaListas() {
-    for (const std::u16string& nombre : Materiales.MatNombre) {
-        ui->MaterialSel->addItem(Texto(nombre));
-    }
-    for (std::u16string_view nombre : calculo::FormasNombre) {
-        ui->FormaSel->addItem(Texto(nombre));
-    }
+    LlenaLista(*ui->MaterialSel, Textos(Materiales.MatNombre));
+    LlenaLista(*ui->FormaSel, Textos(calculo::FormasNombre));
     FormasB = calculo::DerivaFormasB();
-    for (std::u16string_view unidad : calculo::Unidades) {
-        for (const FilaMedida& fila : FilasMedida()) {
-            fila.unidad->addItem(Texto(unidad));
-        }
+    const QStringList unidades = Textos(calculo::Unidades);
+    for (const FilaMedida& fila : FilasMedida()) {
+        LlenaLista(*fila.unidad, unidades);
     }
-    for (std::u16string_view unidad : calculo::UnidadesPeso) {
-        ui->ComboUnidadPeso->addItem(Texto(unidad));
-    }
-    for (std::int32_t grupo = 0; grupo < Canios.CantGrupos; ++grupo) {
-        ui->ComboCanio1->addItem(Texto(Canios.GrupoNombre[grupo]));
-    }
+    LlenaLista(*ui->ComboUnidadPeso, Textos(calculo::UnidadesPeso));
+    const auto grupos = static_cast<std::size_t>(Canios.CantGrupos);
+    LlenaLista(*ui->ComboCanio1, Textos(std::span(Canios.GrupoNombre).first(grupos)));
 }
 
 std::array<TForm1::FilaMedida, 3> TForm1::FilasMedida() const {
