@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "avisos/pistas.h"
+#include "wine.h"
 
 namespace {
 
@@ -61,6 +62,11 @@ private:
 };
 
 void PruebaPistas::init() {
+    if (pruebas::BajoWine()) {
+        QSKIP(
+            "Wine on a bare X display hands pointer moves to a window just shown late or not "
+            "at all");
+    }
     principal = std::make_unique<QWidget>();
     principal->setGeometry(20, 20, 380, 300);
     QWidget* v = principal.get();
@@ -85,8 +91,7 @@ void PruebaPistas::init() {
     pista = std::make_unique<avisos::PistaActual>();
     avisos = std::make_unique<QSignalSpy>(pista.get(), &avisos::PistaActual::PistaCambiada);
     PosaEn(principal->findChild<QWidget*>("inicio"));
-    // The first pointer move onto a window just shown may reach it a moment later.
-    QTRY_COMPARE(pista->Pista(), "Inicio");
+    QCOMPARE(pista->Pista(), "Inicio");
     avisos->clear();
 }
 
@@ -200,8 +205,7 @@ void PruebaPistas::nadaCambiaConUnaCajaDeMensaje() {
     });
     caja.exec();
     QCOMPARE(avisosConCaja, 0);
-    // The first pointer move onto a window just shown may reach it a moment later.
-    QTRY_COMPARE(pista->Pista(), "Inicio");
+    QCOMPARE(pista->Pista(), "Inicio");
     Gira();
     QCOMPARE(avisos->size(), 1);
     QCOMPARE(pista->Pista(), "");
