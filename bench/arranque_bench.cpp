@@ -1,10 +1,12 @@
 // Start-up of the program that ships, from the start of its process to the first paint of its
-// main window, and its peak memory, each repetition beside a run of the baseline: a bare
-// QMainWindow of the same size (ventana_vacia). The catalogues are the shipped ones, or a
-// generated 100,000-row material or pipe catalogue beside the other shipped one.
+// main window, and its peak memory, each repetition beside runs of the baselines: a bare
+// QMainWindow of the same size, and the same window showing one line of text (ventana_vacia).
+// The catalogues are the shipped ones, or a generated 100,000-row material or pipe catalogue
+// beside the other shipped one.
 //
-// Counters: base_ms and MB_base are the baseline's figures, x_base and MB_x_base Tarelmo's as
-// ratios to them, extra_ms the difference in start-up. The window platform is the environment's.
+// Counters: base_ms and MB_base are the bare window's figures, x_base and MB_x_base Tarelmo's as
+// ratios to them, extra_ms the difference in start-up; x_texto and MB_x_texto are Tarelmo's
+// ratios to the window with text. The window platform is the environment's.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -189,9 +191,12 @@ void BM_Arranque(benchmark::State& estado, Catalogos catalogos) {
     static const Arranque programa = Arranca({Programa.string()}, CarpetaRecursos);
     const std::vector<std::string> base{VentanaVacia.string(), std::to_string(programa.ancho),
                                         std::to_string(programa.alto)};
+    std::vector<std::string> baseConTexto = base;
+    baseConTexto.emplace_back("Quarvanti S.A. - Tarelmo");
     const fs::path& carpeta = CarpetaDe(catalogos, base).ruta;
     for (auto _ : estado) {
         const Arranque vacia = Arranca(base, carpeta);
+        const Arranque conTexto = Arranca(baseConTexto, carpeta);
         const Arranque tarelmo = Arranca({Programa.string()}, carpeta);
         if (tarelmo.ancho != vacia.ancho || tarelmo.alto != vacia.alto) {
             estado.SkipWithError("the baseline's window is not the program's size");
@@ -204,6 +209,8 @@ void BM_Arranque(benchmark::State& estado, Catalogos catalogos) {
         estado.counters["MB"] = tarelmo.megabytes;
         estado.counters["MB_base"] = vacia.megabytes;
         estado.counters["MB_x_base"] = tarelmo.megabytes / vacia.megabytes;
+        estado.counters["x_texto"] = tarelmo.segundos / conTexto.segundos;
+        estado.counters["MB_x_texto"] = tarelmo.megabytes / conTexto.megabytes;
     }
 }
 

@@ -183,13 +183,14 @@ bool CargaCanios(const std::filesystem::path& archivo, char16_t separador, Tabla
     // The values are computed in extended precision whatever precision the thread was left at.
     const sistema::PrecisionExtendida precision;
     tablas.CantGrupos = 0;
-    const auto lineas = LeeDatosCatalogo(archivo);
-    if (!lineas) {
+    const auto texto = LeeTextoCatalogo(archivo);
+    if (!texto) {
         return false;
     }
+    const auto lineas = DatosCatalogo(*texto);
     // Every table is sized once, to the number of data lines, before the first row is read;
     // the group tables too, as a group number may be any row index.
-    const std::size_t filas = lineas->size();
+    const std::size_t filas = lineas.size();
     tablas.CanioDiamExt.assign(filas, 0.0);
     tablas.CanioEspesor.assign(filas, 0.0);
     tablas.CanioCedula.assign(filas, {});
@@ -198,7 +199,7 @@ bool CargaCanios(const std::filesystem::path& archivo, char16_t separador, Tabla
     tablas.GrupoNombre.assign(filas, {});
     Grupo grupo;
     for (std::size_t fila = 0; fila < filas; ++fila) {
-        if (!LeeCanio((*lineas)[fila], separador, fila, grupo, tablas)) {
+        if (!LeeCanio(lineas[fila], separador, fila, grupo, tablas)) {
             return false;
         }
     }

@@ -2,6 +2,7 @@
 #include "catalogos/lineas.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "sistema/sistema.h"
@@ -13,33 +14,19 @@ namespace {
 constexpr char FinDeTexto = 26;  // Ctrl-Z
 constexpr std::size_t LargoLineaCatalogo = 250;
 
-enum class RetornoSuelto { Conserva, Descarta };
-
-// The file's text up to its first Ctrl-Z, decoded from the ANSI code page; nothing from the
-// mark on is decoded.
-std::optional<std::u16string> LeeTexto(const std::filesystem::path& archivo) {
-    const auto bytes = sistema::LeeArchivoCompartido(archivo);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    return sistema::DecodificaAnsi(std::string_view(*bytes).substr(0, bytes->find(FinDeTexto)));
-}
-
-// LF or CR LF ends a line. A line break at the very end starts no further line; an empty
-// text is one empty line.
-std::vector<std::u16string> DivideLineas(std::u16string_view texto, RetornoSuelto retorno) {
-    std::vector<std::u16string> lineas;
+// LF or CR LF ends a line; the lines are views into the text, without their line break. A line
+// break at the very end starts no further line; an empty text is one empty line.
+std::vector<std::u16string_view> DivideLineas(std::u16string_view texto) {
+    std::vector<std::u16string_view> lineas;
+    lineas.reserve(static_cast<std::size_t>(std::ranges::count(texto, u'\n')) + 1);
     std::size_t inicio = 0;
     while (true) {
         const std::size_t salto = texto.find(u'\n', inicio);
-        std::u16string linea(texto.substr(inicio, salto - inicio));
+        std::u16string_view linea = texto.substr(inicio, salto - inicio);
         if (salto != std::u16string_view::npos && linea.ends_with(u'\r')) {
-            linea.pop_back();
+            linea.remove_suffix(1);
         }
-        if (retorno == RetornoSuelto::Descarta) {
-            std::erase(linea, u'\r');
-        }
-        lineas.push_back(std::move(linea));
+        lineas.push_back(linea);
         if (salto == std::u16string_view::npos || salto + 1 == texto.size()) {
             return lineas;
         }
@@ -49,38 +36,42 @@ std::vector<std::u16string> DivideLineas(std::u16string_view texto, RetornoSuelt
 
 }  // namespace
 
-std::optional<std::vector<std::u16string>> LeeLineasCatalogo(const std::filesystem::path& archivo) {
-    const auto texto = LeeTexto(archivo);
-    if (!texto) {
+std::optional<std::u16string> LeeTextoCatalogo(const std::filesystem::path& archivo) {
+    // Nothing from the mark on is decoded.
+    const auto bytes = sistema::LeeArchivoCompartido(archivo);
+    if (!bytes) {
         return std::nullopt;
     }
-    auto lineas = DivideLineas(*texto, RetornoSuelto::Conserva);
+    return sistema::DecodificaAnsi(std::string_view(*bytes).substr(0, bytes->find(FinDeTexto)));
+}
+
+std::vector<std::u16string_view> LineasCatalogo(std::u16string_view texto) {
+    auto lineas = DivideLineas(texto);
     for (auto& linea : lineas) {
-        linea.resize(std::min({linea.size(), linea.find(u'\0'), LargoLineaCatalogo}));
+        linea = linea.substr(0, std::min(linea.find(u'\0'), LargoLineaCatalogo));
     }
     return lineas;
 }
 
-std::optional<std::vector<std::u16string>> LeeDatosCatalogo(const std::filesystem::path& archivo) {
-    auto lineas = LeeLineasCatalogo(archivo);
-    if (!lineas) {
-        return std::nullopt;
-    }
-    lineas->erase(lineas->begin());
-    if (lineas->empty()) {
-        lineas->emplace_back();
+std::vector<std::u16string_view> DatosCatalogo(std::u16string_view texto) {
+    auto lineas = LineasCatalogo(texto);
+    lineas.erase(lineas.begin());
+    if (lineas.empty()) {
+        lineas.emplace_back();
     }
     return lineas;
 }
 
 std::optional<std::u16string> LeeTextoLicencia(const std::filesystem::path& archivo) {
-    const auto texto = LeeTexto(archivo);
+    const auto texto = LeeTextoCatalogo(archivo);
     if (!texto) {
         return std::nullopt;
     }
+    // Every line followed by CR LF, and a lone CR dropped.
     std::u16string memo;
-    for (const auto& linea : DivideLineas(*texto, RetornoSuelto::Descarta)) {
-        memo += linea;
+    memo.reserve(texto->size() + 2);
+    for (const std::u16string_view linea : DivideLineas(*texto)) {
+        std::ranges::remove_copy(linea, std::back_inserter(memo), u'\r');
         memo += u"\r\n";
     }
     return memo;

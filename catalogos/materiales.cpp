@@ -40,18 +40,19 @@ bool CargaMateriales(const std::filesystem::path& archivo, char16_t separador,
                      TablasMateriales& tablas) {
     // The values are computed in extended precision whatever precision the thread was left at.
     const sistema::PrecisionExtendida precision;
-    const auto lineas = LeeDatosCatalogo(archivo);
-    if (!lineas) {
+    const auto texto = LeeTextoCatalogo(archivo);
+    if (!texto) {
         return false;
     }
+    const auto lineas = DatosCatalogo(*texto);
     // Every table is sized once, to the number of data lines, before the first row is read.
-    const std::size_t filas = lineas->size();
+    const std::size_t filas = lineas.size();
     tablas.MatNombre.assign(filas, {});
     tablas.MatPesoEsp.assign(filas, 0.0);
     tablas.MatUNS.assign(filas, {});
     tablas.MatWNr.assign(filas, {});
     for (std::size_t fila = 0; fila < filas; ++fila) {
-        if (!LeeMaterial((*lineas)[fila], separador, fila, tablas)) {
+        if (!LeeMaterial(lineas[fila], separador, fila, tablas)) {
             return false;
         }
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws the vendor's logo, the four button glyphs and the program's icon into recursos/ with
-# ImageMagick, and the icon's smaller sizes for the Linux package into empaquetado/linux/iconos/.
+# ImageMagick, and the icon's smaller sizes into recursos/iconos/.
 # The pictures are committed; run this again only to change a picture.
 set -euo pipefail
 destino=$(cd "$(dirname "$0")/../recursos" && pwd)
@@ -41,9 +41,9 @@ convert -size 256x256 xc:none \
     -fill '#b8c7d9' -draw 'polygon 155,164 176,156 222,215 202,223' \
     PNG32:"$destino/tarelmo.png"
 convert "$destino/tarelmo.png" -define icon:auto-resize=256,48,32,24,16 "$destino/tarelmo.ico"
-# The smaller sizes Linux desktops show, for the Debian package; without metadata, so an unchanged
-# icon gives the same files again.
-iconos="$destino/../empaquetado/linux/iconos"
+# The smaller sizes, for the window (title bars, task bars, window switchers) and for the Linux
+# desktops' icon theme; without metadata, so an unchanged icon gives the same files again.
+iconos="$destino/iconos"
 mkdir -p "$iconos"
 for lado in 16 24 32 48 64 128; do
     convert "$destino/tarelmo.png" -resize "${lado}x$lado" -strip PNG32:"$iconos/tarelmo-$lado.png"

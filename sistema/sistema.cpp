@@ -37,7 +37,13 @@ std::optional<std::string> LeeArchivoCompartido(const std::filesystem::path& arc
         CloseHandle(manejador);
         return std::nullopt;
     }
+    // Room for the whole file at once: growing the text block by block would copy it again
+    // and again, into memory touched for the first time each time.
     std::string contenido;
+    LARGE_INTEGER tamanio{};
+    if (GetFileSizeEx(manejador, &tamanio)) {
+        contenido.reserve(static_cast<std::size_t>(tamanio.QuadPart));
+    }
     char bloque[65536];
     DWORD leidos = 0;
     bool correcto = true;
@@ -116,7 +122,10 @@ std::optional<std::string> LeeArchivoCompartido(const std::filesystem::path& arc
     struct stat datos {};
     std::optional<std::string> contenido;
     if (fstat(descriptor, &datos) == 0 && S_ISREG(datos.st_mode)) {
+        // Room for the whole file at once (it may still change while it is read): growing the
+        // text block by block would copy it again and again, into freshly touched memory.
         contenido.emplace();
+        contenido->reserve(static_cast<std::size_t>(datos.st_size));
         char bloque[65536];
         ssize_t leidos = 0;
         while ((leidos = read(descriptor, bloque, sizeof bloque)) != 0) {

@@ -18,10 +18,12 @@ void AplicaAlturaDeLetra(QWidget& control) {
 }  // namespace
 
 void AplicaAlturasDeLetra(QWidget& formulario) {
-    AplicaAlturaDeLetra(formulario);
+    // The controls first, the form last: a control that already has its own height is left
+    // alone when the form's changes, so no control lays its text out twice.
     for (QWidget* control : formulario.findChildren<QWidget*>()) {
         AplicaAlturaDeLetra(*control);
     }
+    AplicaAlturaDeLetra(formulario);
 }
 
 }  // namespace ventana

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QScreen>
-#include <QStringListModel>
 #include <QStringView>
 #include <array>
+#include <ranges>
 #include <span>
 
 #include "aplicacion/mensajes.h"
@@ -21,6 +21,7 @@
 #include "ventana/botonpordefecto.h"
 #include "ventana/etiquetas.h"
 #include "ventana/letras.h"
+#include "ventana/modelotabla.h"
 #include "ventana/regional.h"
 #include "ventana/salidaentrada.h"
 
@@ -43,21 +44,12 @@ QString Texto(std::u16string_view texto) {
     return QStringView(texto).toString();
 }
 
-// A whole table into a list at once, as the list's model: one model for the list, where adding
-// row by row builds an item, sends signals and updates the list for every row. The lists filled
-// this way are filled once, at start-up.
-void LlenaLista(QComboBox& lista, const QStringList& textos) {
-    lista.setModel(new QStringListModel(textos, &lista));
-}
-
+// A whole table into a list at once, as the list's model, which reads its rows from the table
+// itself: no item, signal or copy of the text per row. The table must outlive the list and stay
+// as it is, as the catalogues and the fixed tables do once the window is built.
 template <typename Tabla>
-QStringList Textos(const Tabla& tabla) {
-    QStringList textos;
-    textos.reserve(std::ssize(tabla));
-    for (std::u16string_view texto : tabla) {
-        textos.append(Texto(texto));
-    }
-    return textos;
+void LlenaLista(QComboBox& lista, const Tabla& tabla) {
+    lista.setModel(new ModeloTabla<std::ranges::range_value_t<Tabla>>(tabla, &lista));
 }
 
 // Enabled state first, then visibility, as the measure rows are arranged.
@@ -174,16 +166,15 @@ void TForm1::LeeCanios() {
 }
 
 void TForm1::LlenaListas() {
-    LlenaLista(*ui->MaterialSel, Textos(Materiales.MatNombre));
-    LlenaLista(*ui->FormaSel, Textos(calculo::FormasNombre));
+    LlenaLista(*ui->MaterialSel, Materiales.MatNombre);
+    LlenaLista(*ui->FormaSel, calculo::FormasNombre);
     FormasB = calculo::DerivaFormasB();
-    const QStringList unidades = Textos(calculo::Unidades);
     for (const FilaMedida& fila : FilasMedida()) {
-        LlenaLista(*fila.unidad, unidades);
+        LlenaLista(*fila.unidad, calculo::Unidades);
     }
-    LlenaLista(*ui->ComboUnidadPeso, Textos(calculo::UnidadesPeso));
+    LlenaLista(*ui->ComboUnidadPeso, calculo::UnidadesPeso);
     const auto grupos = static_cast<std::size_t>(Canios.CantGrupos);
-    LlenaLista(*ui->ComboCanio1, Textos(std::span(Canios.GrupoNombre).first(grupos)));
+    LlenaLista(*ui->ComboCanio1, std::span(Canios.GrupoNombre).first(grupos));
 }
 
 std::array<TForm1::FilaMedida, 3> TForm1::FilasMedida() const {

@@ -13,7 +13,11 @@ int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     // The name only: a display name would be appended to every window and message box caption.
     QApplication::setApplicationName(QStringLiteral("Tarelmo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/recursos/tarelmo.png")));
+    QIcon icono;
+    for (int lado : {16, 24, 32, 48, 64}) {
+        icono.addFile(QStringLiteral(":/recursos/iconos/tarelmo-%1.png").arg(lado));
+    }
+    QApplication::setWindowIcon(icono);
     // The faces the window is designed with, where the system lacks them: Windows' own
     // TrueType successor first, then the metric-compatible Liberation faces.
     QFont::insertSubstitutions(

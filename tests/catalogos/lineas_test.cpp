@@ -22,7 +22,7 @@ using ::testing::PrintToString;
 struct CasoLineasCatalogo {
     const char* nombre;
     std::string_view bytes;
-    std::vector<std::u16string> lineas;
+    std::vector<std::u16string_view> lineas;
 };
 
 void PrintTo(const CasoLineasCatalogo& caso, std::ostream* os) {
@@ -30,17 +30,17 @@ void PrintTo(const CasoLineasCatalogo& caso, std::ostream* os) {
         << PrintToString(caso.lineas);
 }
 
-class LineasCatalogo : public ::testing::TestWithParam<CasoLineasCatalogo> {};
+class LineasDeCatalogo : public ::testing::TestWithParam<CasoLineasCatalogo> {};
 
-TEST_P(LineasCatalogo, DivideElTexto) {
+TEST_P(LineasDeCatalogo, DivideElTexto) {
     const CarpetaTemporal carpeta;
-    const auto lineas = LeeLineasCatalogo(carpeta.Escribe("Inicio.txt", GetParam().bytes));
-    ASSERT_TRUE(lineas.has_value());
-    EXPECT_EQ(*lineas, GetParam().lineas);
+    const auto texto = LeeTextoCatalogo(carpeta.Escribe("Inicio.txt", GetParam().bytes));
+    ASSERT_TRUE(texto.has_value());
+    EXPECT_EQ(LineasCatalogo(*texto), GetParam().lineas);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Catalogos, LineasCatalogo,
+    Catalogos, LineasDeCatalogo,
     ::testing::Values(
         CasoLineasCatalogo{"ArchivoVacioEsUnaLineaVacia", "", {u""}},
         CasoLineasCatalogo{"UltimaLineaSinSalto", "a\r\nb", {u"a", u"b"}},
@@ -65,31 +65,27 @@ INSTANTIATE_TEST_SUITE_P(
             "ByteSinCaracterEn1252ComoEnWindows", "a\r\nb\x81\r\n", {u"a", u"b\u0081"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(LineasCatalogo, LineaLargaConservaSus250PrimerosCaracteres) {
+TEST(LineasDeCatalogo, LineaLargaConservaSus250PrimerosCaracteres) {
     const CarpetaTemporal carpeta;
     const auto archivo = carpeta.Escribe("Inicio.txt", std::string(300, 'x') + "\r\nsiguiente");
-    const auto lineas = LeeLineasCatalogo(archivo);
-    ASSERT_TRUE(lineas.has_value());
-    EXPECT_EQ(*lineas, (std::vector<std::u16string>{std::u16string(250, u'x'), u"siguiente"}));
+    const auto texto = LeeTextoCatalogo(archivo);
+    ASSERT_TRUE(texto.has_value());
+    const std::u16string primeros(250, u'x');
+    EXPECT_EQ(LineasCatalogo(*texto), (std::vector<std::u16string_view>{primeros, u"siguiente"}));
 }
 
-TEST(LineasCatalogo, FallaSinArchivo) {
+TEST(LineasDeCatalogo, FallaSinArchivo) {
     const CarpetaTemporal carpeta;
-    EXPECT_FALSE(LeeLineasCatalogo(carpeta.Ruta() / "Inicio.txt").has_value());
+    EXPECT_FALSE(LeeTextoCatalogo(carpeta.Ruta() / "Inicio.txt").has_value());
 }
 
 TEST(DatosCatalogo, DejanFueraLaCabecera) {
-    const CarpetaTemporal carpeta;
-    const auto datos = LeeDatosCatalogo(carpeta.Escribe("Inicio.txt", "cabecera\r\na\r\nb\r\n"));
-    ASSERT_TRUE(datos.has_value());
-    EXPECT_EQ(*datos, (std::vector<std::u16string>{u"a", u"b"}));
+    EXPECT_EQ(DatosCatalogo(u"cabecera\r\na\r\nb\r\n"),
+              (std::vector<std::u16string_view>{u"a", u"b"}));
 }
 
 TEST(DatosCatalogo, SoloCabeceraDaUnaLineaVacia) {
-    const CarpetaTemporal carpeta;
-    const auto datos = LeeDatosCatalogo(carpeta.Escribe("Inicio.txt", "cabecera\r\n"));
-    ASSERT_TRUE(datos.has_value());
-    EXPECT_EQ(*datos, std::vector<std::u16string>{u""});
+    EXPECT_EQ(DatosCatalogo(u"cabecera\r\n"), std::vector<std::u16string_view>{u""});
 }
 
 struct CasoLicencia {
