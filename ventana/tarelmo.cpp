@@ -13,6 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     // The name only: a display name would be appended to every window and message box caption.
     QApplication::setApplicationName(QStringLiteral("Tarelmo"));
+    // The window icon at the sizes title bars, task bars and window switchers show; the large
+    // drawing is the desktop's, and decoding it here would slow every start.
     QIcon icono;
     for (int lado : {16, 24, 32, 48, 64}) {
         icono.addFile(QStringLiteral(":/recursos/iconos/tarelmo-%1.png").arg(lado));
