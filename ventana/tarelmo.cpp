@@ -2,6 +2,7 @@
 // the main window Form1 and its event loop. A start-up that could not load its catalogues ends
 // here without showing the window.
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QIcon>
 
@@ -13,11 +14,13 @@ int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     // The name only: a display name would be appended to every window and message box caption.
     QApplication::setApplicationName(QStringLiteral("Tarelmo"));
-    // The window icon at the sizes title bars, task bars and window switchers show; the large
-    // drawing is the desktop's, and decoding it here would slow every start.
+    // The window icon at the sizes title bars, task bars and window switchers show, as many as
+    // the resources hold; the large drawing is the desktop's, and decoding it here would slow
+    // every start.
     QIcon icono;
-    for (int lado : {16, 24, 32, 48, 64}) {
-        icono.addFile(QStringLiteral(":/recursos/iconos/tarelmo-%1.png").arg(lado));
+    const QDir iconos(QStringLiteral(":/recursos/iconos"));
+    for (const QString& archivo : iconos.entryList(QDir::Files)) {
+        icono.addFile(iconos.filePath(archivo));
     }
     QApplication::setWindowIcon(icono);
     // The faces the window is designed with, where the system lacks them: Windows' own
