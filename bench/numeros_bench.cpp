@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "calculo/numeros.h"
+#include "numeros/numeros.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr std::array<double, 6> Valores{
 void BM_LeeNumero(benchmark::State& estado) {
     for (auto _ : estado) {
         for (const std::u16string_view texto : Textos) {
-            benchmark::DoNotOptimize(calculo::LeeNumero(texto, u'.'));
+            benchmark::DoNotOptimize(numeros::LeeNumero(texto, u'.'));
         }
     }
     estado.SetItemsProcessed(estado.iterations() * Textos.size());
@@ -47,7 +47,7 @@ BENCHMARK(BM_LeeNumero_Base_strtold);
 void BM_MuestraNumero(benchmark::State& estado) {
     for (auto _ : estado) {
         for (const double valor : Valores) {
-            benchmark::DoNotOptimize(calculo::MuestraNumero(valor, 10, 3, u'.'));
+            benchmark::DoNotOptimize(numeros::MuestraNumero(valor, 10, 3, u'.'));
         }
     }
     estado.SetItemsProcessed(estado.iterations() * Valores.size());

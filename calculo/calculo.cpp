@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "calculo/numeros.h"
+#include "numeros/numeros.h"
+#include "numeros/unidades.h"
 #include "sistema/precision.h"
 
 namespace calculo {
@@ -15,7 +16,7 @@ constexpr long double PiSextos = 0.52359877559829887307L;
 struct DatoInvalido {};
 
 long double Lee(std::u16string_view texto, char16_t separador) {
-    const std::optional<long double> numero = LeeNumero(texto, separador);
+    const std::optional<long double> numero = numeros::LeeNumero(texto, separador);
     if (!numero) {
         throw DatoInvalido{};
     }
@@ -40,9 +41,10 @@ Medidas LeeMedidas(const DatosCalculo& datos) {
     Medidas medidas;
     for (std::size_t k = 0; k < medidas.mm.size(); ++k) {
         const long double numero = Lee(datos.medidas[k], datos.separador);
-        medidas.mm[k] = GuardaDouble(numero * Fila<double>(FactorUnidad, datos.unidades[k]));
+        medidas.mm[k] =
+            numeros::GuardaDouble(numero * Fila<double>(numeros::FactorUnidad, datos.unidades[k]));
     }
-    medidas.cantidad = GuardaDouble(Lee(datos.cantidad, datos.separador));
+    medidas.cantidad = numeros::GuardaDouble(Lee(datos.cantidad, datos.separador));
     return medidas;
 }
 
@@ -63,7 +65,7 @@ double PesoEnGramos(TipoCalculo tipo, const Medidas& medidas, const DatosCalculo
     };
     switch (tipo) {
         case TipoCalculo::Aro: {
-            const double pared = GuardaDouble((static_cast<long double>(d1) - d2) / 2);
+            const double pared = numeros::GuardaDouble((static_cast<long double>(d1) - d2) / 2);
             return tubos(d1, pared, d3, n, pesoEspecifico(), aviso);
         }
         case TipoCalculo::BarraCuadrada:
@@ -81,8 +83,8 @@ double PesoEnGramos(TipoCalculo tipo, const Medidas& medidas, const DatosCalculo
             return tubos(diametroExterior, espesor, d3, n, pesoEspecifico(), aviso);
         }
         case TipoCalculo::Esfera:
-            return GuardaDouble(static_cast<long double>(d1) * d1 * d1 * PiSextos * n / 1000 *
-                                pesoEspecifico());
+            return numeros::GuardaDouble(static_cast<long double>(d1) * d1 * d1 * PiSextos * n /
+                                         1000 * pesoEspecifico());
         case TipoCalculo::Tubo:
             return tubos(d1, d2, d3, n, pesoEspecifico(), aviso);
         default:  // kinds 5, 8 and any other: no shape, no weight
@@ -98,10 +100,10 @@ std::optional<std::u16string> CalculaPesoDeTipo(TipoCalculo tipo, const DatosCal
     try {
         const Medidas medidas = LeeMedidas(datos);
         const double gramos = PesoEnGramos(tipo, medidas, datos, avisoGeometriaInvalida);
-        const double peso = GuardaDouble(Fila<double>(FactorPeso, datos.unidadPeso) *
-                                         static_cast<long double>(gramos));
-        return MuestraNumero(peso, 10, 3, datos.separador);
-    } catch (const ErrorDeCalculo&) {
+        const double peso = numeros::GuardaDouble(
+            Fila<double>(numeros::FactorPeso, datos.unidadPeso) * static_cast<long double>(gramos));
+        return numeros::MuestraNumero(peso, 10, 3, datos.separador);
+    } catch (const numeros::ErrorDeCalculo&) {
         return std::nullopt;
     } catch (const DatoInvalido&) {
         return std::nullopt;

@@ -1,8 +1,5 @@
 #include "calculo/formulas.h"
 
-#include <cfloat>
-#include <cmath>
-
 #include "sistema/precision.h"
 
 namespace calculo {
@@ -22,13 +19,6 @@ long double AGramos(long double areaMm2, double largo, double cantidad, double p
 
 }  // namespace
 
-double GuardaDouble(long double valor) {
-    if (std::isnan(valor) || std::fabs(valor) > DBL_MAX) {
-        throw ErrorDeCalculo();
-    }
-    return static_cast<double>(valor);
-}
-
 double tubos(double diaext, double espesor, double largo, double cantidad, double pesoesp,
              const AvisoGeometria& avisoGeometriaInvalida) {
     const sistema::PrecisionExtendida precision;
@@ -43,13 +33,13 @@ double tubos(double diaext, double espesor, double largo, double cantidad, doubl
     a = a - interior * interior;
     a = a * Pi;
     a = a / 4;
-    return GuardaDouble(AGramos(a, largo, cantidad, pesoesp));
+    return numeros::GuardaDouble(AGramos(a, largo, cantidad, pesoesp));
 }
 
 double chapas(double ancho, double alto, double largo, double cantidad, double pesoesp) {
     const sistema::PrecisionExtendida precision;
     const long double a = static_cast<long double>(ancho) * alto;
-    return GuardaDouble(AGramos(a, largo, cantidad, pesoesp));
+    return numeros::GuardaDouble(AGramos(a, largo, cantidad, pesoesp));
 }
 
 double barras(double disecaras, std::int32_t caras, double largo, double cantidad, double pesoesp) {
@@ -69,7 +59,7 @@ double barras(double disecaras, std::int32_t caras, double largo, double cantida
         default:
             return 0;
     }
-    return GuardaDouble(AGramos(a, largo, cantidad, pesoesp));
+    return numeros::GuardaDouble(AGramos(a, largo, cantidad, pesoesp));
 }
 
 }  // namespace calculo

@@ -1,22 +1,15 @@
 // The weight formulas. Each computes in extended precision in the order the distributor's
-// figures were made with, and returns grams stored as a double. They run the x87 unit at its
-// 64-bit precision whatever the caller set, and give the caller's setting back.
+// figures were made with, and returns grams stored as a double (numeros::GuardaDouble: a weight
+// too large for one throws numeros::ErrorDeCalculo). They run the x87 unit at its 64-bit
+// precision whatever the caller set, and give the caller's setting back.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
+
+#include "numeros/numeros.h"
 
 namespace calculo {
-
-// A value too large for a double, or not a number, where the calculation stores one.
-class ErrorDeCalculo : public std::runtime_error {
-public:
-    ErrorDeCalculo() : std::runtime_error("número fuera del rango de un double") {}
-};
-
-// Stores an extended value as a double; throws ErrorDeCalculo when it does not fit.
-double GuardaDouble(long double valor);
 
 // Called by `tubos` when the wall does not fit the outer diameter, before it returns 0, so
 // that the window can show its message at that very moment.

@@ -1,5 +1,5 @@
-// The fixed tables of the calculator: the twelve stock shapes, the six length units and the
-// three weight units. A list's position on screen is the row index in these tables.
+// The twelve stock shapes of the calculator, with the formula and the dimension captions of each.
+// A list's position on screen is the row index in these tables.
 #pragma once
 
 #include <array>
@@ -26,19 +26,23 @@ enum class TipoCalculo : std::int32_t {
 
 inline constexpr int CantFormas = 12;
 inline constexpr int FormaBarraRedonda = 6;
-inline constexpr int FormaCanio = 7;  // "Caño Estandard": outer diameter and wall from the catalogue
+inline constexpr int FormaCanio =
+    7;  // "Caño Estandard": outer diameter and wall from the catalogue
 
 inline constexpr std::array<std::u16string_view, CantFormas> FormasNombre{
-    u"Alambre",           u"Aro / Anillo",       u"Barra Cuadrada",  u"Barra Hexagonal",
-    u"Barra Octogonal",   u"Barra Rectangular",  u"Barra Redonda",   u"Caño Estandard",
-    u"Chapa o Planchuela", u"Disco",             u"Esfera",          u"Tubo",
+    u"Alambre",         u"Aro / Anillo",    u"Barra Cuadrada",
+    u"Barra Hexagonal", u"Barra Octogonal", u"Barra Rectangular",
+    u"Barra Redonda",   u"Caño Estandard",  u"Chapa o Planchuela",
+    u"Disco",           u"Esfera",          u"Tubo",
 };
 
 inline constexpr std::array<TipoCalculo, CantFormas> FormasTipo{
-    TipoCalculo::Cilindro,       TipoCalculo::Aro,      TipoCalculo::BarraCuadrada,
-    TipoCalculo::BarraHexagonal, TipoCalculo::BarraOctogonal, TipoCalculo::Bloque,
-    TipoCalculo::Cilindro,       TipoCalculo::Canio,    TipoCalculo::Bloque,
-    TipoCalculo::Cilindro,       TipoCalculo::Esfera,   TipoCalculo::Tubo,
+    TipoCalculo::Cilindro,       TipoCalculo::Aro,
+    TipoCalculo::BarraCuadrada,  TipoCalculo::BarraHexagonal,
+    TipoCalculo::BarraOctogonal, TipoCalculo::Bloque,
+    TipoCalculo::Cilindro,       TipoCalculo::Canio,
+    TipoCalculo::Bloque,         TipoCalculo::Cilindro,
+    TipoCalculo::Esfera,         TipoCalculo::Tubo,
 };
 
 // Captions of the three dimension slots; an empty caption means the shape does not use the slot.
@@ -48,8 +52,8 @@ inline constexpr std::array<std::u16string_view, CantFormas> FormasMedida1{
     u"Espesor",           u"Diámetro",          u"Diámetro",      u"Diámetro Exterior",
 };
 inline constexpr std::array<std::u16string_view, CantFormas> FormasMedida2{
-    u"",      u"Diámetro Interior", u"",      u"", u"", u"Ancho",
-    u"",      u"Cédula (Sch.)",     u"Ancho", u"", u"", u"Pared",
+    u"", u"Diámetro Interior", u"",      u"", u"", u"Ancho",
+    u"", u"Cédula (Sch.)",     u"Ancho", u"", u"", u"Pared",
 };
 inline constexpr std::array<std::u16string_view, CantFormas> FormasMedida3{
     u"Largo", u"Espesor", u"Largo", u"Largo",   u"Largo", u"Largo",
@@ -63,23 +67,5 @@ struct rFormasB {
 
 // One record per shape, each slot flagged exactly when its caption is not empty.
 std::vector<rFormasB> DerivaFormasB();
-
-inline constexpr int CantUnidades = 6;
-inline constexpr int UnidadPulgada = 3;
-inline constexpr std::array<std::u16string_view, CantUnidades> Unidades{
-    u"mm", u"cm", u"m", u"pulg", u"pie", u"yarda",
-};
-// Millimetres in one unit. The inch is 25.399 mm and the foot and yard follow from 304.794:
-// these are the distributor's figures, kept on purpose.
-inline constexpr std::array<double, CantUnidades> FactorUnidad{
-    1.0, 10.0, 1000.0, 25.399, 304.794, 914.382,
-};
-
-inline constexpr int CantUnidadesPeso = 3;
-inline constexpr std::array<std::u16string_view, CantUnidadesPeso> UnidadesPeso{
-    u"Kg", u"g", u"Libras",
-};
-// Units in one gram; the pound factor 0.0022048 is the distributor's figure, kept on purpose.
-inline constexpr std::array<double, CantUnidadesPeso> FactorPeso{0.001, 1.0, 0.0022048};
 
 }  // namespace calculo

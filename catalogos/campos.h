@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "calculo/formulas.h"
+#include "numeros/numeros.h"
 
 namespace catalogos {
 
@@ -33,8 +33,8 @@ inline std::u16string_view CortaCampo(std::u16string_view& resto) {
 // value fails the load instead of reaching the calculation as an infinity.
 inline std::optional<double> GuardaValor(long double valor) {
     try {
-        return calculo::GuardaDouble(valor);
-    } catch (const calculo::ErrorDeCalculo&) {
+        return numeros::GuardaDouble(valor);
+    } catch (const numeros::ErrorDeCalculo&) {
         return std::nullopt;
     }
 }

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "calculo/numeros.h"
-#include "calculo/tablas.h"
 #include "catalogos/campos.h"
 #include "catalogos/lineas.h"
+#include "numeros/numeros.h"
+#include "numeros/unidades.h"
 #include "sistema/precision.h"
 
 namespace catalogos {
@@ -110,7 +110,7 @@ std::u16string Cedula(std::u16string_view parte1, std::u16string_view parte2,
     std::u16string cedula = ParteDesignacion(parte1) + ParteDesignacion(parte2);
     cedula += parte3;
     cedula += u" [";
-    cedula += calculo::MuestraNumero(espesor, 5, 2, separador);
+    cedula += numeros::MuestraNumero(espesor, 5, 2, separador);
     cedula += u"mm]";
     return cedula;
 }
@@ -149,11 +149,11 @@ bool LeeCanio(std::u16string_view linea, char16_t separador, std::size_t fila, G
     grupo.nombre = *nominal;
     const auto diametro = CortaHastaTab(resto);
     const auto milesimasPulgada =
-        diametro ? calculo::LeeNumero(*diametro, separador) : std::nullopt;
+        diametro ? numeros::LeeNumero(*diametro, separador) : std::nullopt;
     if (!milesimasPulgada) {
         return false;
     }
-    const long double milimetrosPorPulgada = calculo::FactorUnidad[calculo::UnidadPulgada];
+    const long double milimetrosPorPulgada = numeros::FactorUnidad[numeros::UnidadPulgada];
     const auto diametroExterior = GuardaValor(*milesimasPulgada / 1000 * milimetrosPorPulgada);
     if (!diametroExterior) {
         return false;
@@ -165,7 +165,7 @@ bool LeeCanio(std::u16string_view linea, char16_t separador, std::size_t fila, G
     if (!parte1 || !parte2 || !parte3) {
         return false;
     }
-    const auto centesimasMilimetro = calculo::LeeNumero(resto, separador);
+    const auto centesimasMilimetro = numeros::LeeNumero(resto, separador);
     const auto espesor =
         centesimasMilimetro ? GuardaValor(*centesimasMilimetro / 100) : std::nullopt;
     if (!espesor) {

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "calculo/numeros.h"
 #include "catalogos/campos.h"
 #include "catalogos/lineas.h"
+#include "numeros/numeros.h"
 #include "sistema/precision.h"
 
 namespace catalogos {
@@ -22,7 +22,7 @@ bool LeeMaterial(std::u16string_view linea, char16_t separador, std::size_t fila
         return false;
     }
     tablas.MatNombre[fila] = *nombre;
-    const auto kilosPorMetroCubico = calculo::LeeNumero(CortaCampo(resto), separador);
+    const auto kilosPorMetroCubico = numeros::LeeNumero(CortaCampo(resto), separador);
     const auto pesoEspecifico =
         kilosPorMetroCubico ? GuardaValor(*kilosPorMetroCubico / 1000) : std::nullopt;
     if (!pesoEspecifico) {

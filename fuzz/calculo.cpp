@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "calculo/numeros.h"
 #include "calculo/tablas.h"
 #include "comun.h"
+#include "numeros/numeros.h"
+#include "numeros/unidades.h"
 
 namespace {
 
@@ -66,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t tam
     entrada.separador = datos.ConsumeBool() ? u',' : u'.';
     entrada.forma = Posicion(datos, calculo::CantFormas);
     for (int& unidad : entrada.unidades) {
-        unidad = Posicion(datos, calculo::CantUnidades);
+        unidad = Posicion(datos, numeros::CantUnidades);
     }
-    entrada.unidadPeso = Posicion(datos, calculo::CantUnidadesPeso);
+    entrada.unidadPeso = Posicion(datos, numeros::CantUnidadesPeso);
     entrada.material = Posicion(datos, pesos.size());
     entrada.nominal = Posicion(datos, grupoInicio.size());
     entrada.cedula = Posicion(datos, diametros.size());
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t tam
     if (peso) {
         fuzz::Exige(peso->size() >= 10 && peso->size() <= LargoMaximo,
                     "a result fills ten characters and keeps to the longest a double gives");
-        const auto leido = calculo::LeeNumero(*peso, entrada.separador);
+        const auto leido = numeros::LeeNumero(*peso, entrada.separador);
         fuzz::Exige(leido.has_value(), "a result reads back as a number");
         fuzz::Exige(avisos == 0 || *leido == 0, "a warned geometry weighs zero");
     }

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "calculo/numeros.h"
 #include "comun.h"
+#include "numeros/numeros.h"
 
 namespace {
 
@@ -21,19 +21,19 @@ bool Iguales(std::optional<long double> a, std::optional<long double> b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamanio) {
     const std::u16string texto = fuzz::TextoDeBytes(fuzz::Bytes(datos, tamanio));
-    const auto numero = calculo::LeeNumero(texto, u'.');
+    const auto numero = numeros::LeeNumero(texto, u'.');
     fuzz::Exige(!numero || std::isfinite(*numero), "a number read is finite");
     fuzz::Exige(!numero || texto.find_first_not_of(u" +-0123456789.Ee") == std::u16string::npos,
                 "only blanks, signs, digits, the separator and an exponent mark read");
 
-    fuzz::Exige(Iguales(calculo::LeeNumero(u' ' + texto + u' ', u'.'), numero),
+    fuzz::Exige(Iguales(numeros::LeeNumero(u' ' + texto + u' ', u'.'), numero),
                 "blanks around the text change nothing");
 
     std::u16string cambiado = texto;
     std::ranges::transform(texto, cambiado.begin(), [](char16_t c) {
         return c == u'.' ? u',' : c == u',' ? u'.' : c;
     });
-    fuzz::Exige(Iguales(calculo::LeeNumero(cambiado, u','), numero),
+    fuzz::Exige(Iguales(numeros::LeeNumero(cambiado, u','), numero),
                 "the other separator reads the text with the separators swapped alike");
     return 0;
 }

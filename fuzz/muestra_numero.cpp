@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "calculo/numeros.h"
 #include "comun.h"
+#include "numeros/numeros.h"
 
 namespace {
 
@@ -19,14 +19,14 @@ namespace {
 constexpr std::size_t LargoMaximo = 24;
 
 void CompruebaTexto(double valor, int ancho, int decimales, char16_t separador) {
-    const std::u16string texto = calculo::MuestraNumero(valor, ancho, decimales, separador);
+    const std::u16string texto = numeros::MuestraNumero(valor, ancho, decimales, separador);
     fuzz::Exige(texto.size() >= static_cast<std::size_t>(ancho), "the text fills its width");
     fuzz::Exige(texto.size() <= std::max<std::size_t>(ancho, LargoMaximo),
                 "the text keeps to the longest a double gives");
     if (!std::isfinite(valor)) {
         return;
     }
-    const auto leido = calculo::LeeNumero(texto, separador);
+    const auto leido = numeros::LeeNumero(texto, separador);
     fuzz::Exige(leido.has_value(), "a finite value shows as a number LeeNumero reads");
     const long double error = std::fabs(*leido - static_cast<long double>(valor));
     const long double tolerancia =

@@ -15,7 +15,8 @@
 #include "avisos/propaganda.h"
 #include "ayuda/ayuda.h"
 #include "calculo/calculo.h"
-#include "calculo/numeros.h"
+#include "numeros/numeros.h"
+#include "numeros/unidades.h"
 #include "recursos/ajustes.h"
 #include "ui_main.h"
 #include "ventana/botonpordefecto.h"
@@ -170,9 +171,9 @@ void TForm1::LlenaListas() {
     LlenaLista(*ui->FormaSel, calculo::FormasNombre);
     FormasB = calculo::DerivaFormasB();
     for (const FilaMedida& fila : FilasMedida()) {
-        LlenaLista(*fila.unidad, calculo::Unidades);
+        LlenaLista(*fila.unidad, numeros::Unidades);
     }
-    LlenaLista(*ui->ComboUnidadPeso, calculo::UnidadesPeso);
+    LlenaLista(*ui->ComboUnidadPeso, numeros::UnidadesPeso);
     const auto grupos = static_cast<std::size_t>(Canios.CantGrupos);
     LlenaLista(*ui->ComboCanio1, std::span(Canios.GrupoNombre).first(grupos));
 }
@@ -194,7 +195,7 @@ void TForm1::MaterialSelChange() {
 void TForm1::MuestraMaterial() {
     const auto fila = static_cast<std::size_t>(estado.MaterialActual);
     const std::u16string pesoEspecifico =
-        calculo::MuestraNumero(Materiales.MatPesoEsp[fila], 5, 2, SeparadorDecimal());
+        numeros::MuestraNumero(Materiales.MatPesoEsp[fila], 5, 2, SeparadorDecimal());
     FijaTexto(*ui->lPesoEsp, Texto(pesoEspecifico), Anclaje::Derecha);
     FijaTexto(*ui->lUNS, Texto(Materiales.MatUNS[fila]));
     FijaTexto(*ui->lWNr, Texto(Materiales.MatWNr[fila]));
@@ -262,7 +263,7 @@ void TForm1::ComboCanio1Change() {
 }
 
 void TForm1::PruebaEntrada(QLineEdit* entrada) {
-    if (calculo::LeeNumero(entrada->text().toStdU16String(), SeparadorDecimal())) {
+    if (numeros::LeeNumero(entrada->text().toStdU16String(), SeparadorDecimal())) {
         return;
     }
     if (!aplicacion::PreguntaAceptar(this, TextoEntradaInvalida, TituloEntradaInvalida)) {

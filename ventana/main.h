@@ -2,8 +2,8 @@
 // creation FormCreate loads the two catalogues, fills the lists and brings the window into its
 // initial state. The handlers keep the window state (material, shape, first-time flag) in step
 // with the lists, test typed numbers and empty the result when an input changes. The window only
-// reads controls, calls the calculation core (calculo/) and writes controls back; formulas,
-// number rules and catalogue parsing live in calculo/ and catalogos/.
+// reads controls, calls the calculation core (calculo/) and writes controls back; formulas live
+// in calculo/, the number rules and units in numeros/ and catalogue parsing in catalogos/.
 #pragma once
 
 #include <QMainWindow>

@@ -14,9 +14,13 @@
 #include <vector>
 
 #include "impresion.h"
+#include "impresion_calculo.h"
+#include "numeros/unidades.h"
 
 namespace calculo {
 namespace {
+
+using pruebas::Entrecomillado;
 
 enum Forma {
     Alambre,
@@ -226,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Tabla, GeometriaDeTubo, testing::ValuesIn(Geometrias),
 
 TEST(GeometriaDeTubo, UnErrorPosteriorIgualTerminaSinResultado) {
     DatosCalculo datos = Datos(Tubo, {u"10", u"6", u"1000"});
-    datos.unidadPeso = CantUnidadesPeso;
+    datos.unidadPeso = numeros::CantUnidadesPeso;
     int avisos = 0;
     EXPECT_EQ(CalculaPeso(datos, [&] { ++avisos; }), std::nullopt);
     EXPECT_EQ(avisos, 1);

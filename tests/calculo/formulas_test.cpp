@@ -1,13 +1,10 @@
 // The weight formulas in grams, against the same steps written out in extended precision (rows
 // chosen where the same steps in double precision give another last bit), the geometry check of
-// `tubos` and the storing of results as doubles.
+// `tubos`, and the failure of a weight too large for a double.
 #include "calculo/formulas.h"
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
-#include <limits>
 #include <ostream>
 #include <string>
 
@@ -16,27 +13,13 @@
 namespace calculo {
 namespace {
 
+using pruebas::Exacto;
+
 constexpr long double Pi = 3.1415926535897932385L;
 
 // A double argument as the formulas take it into extended precision.
 constexpr long double Ext(double valor) {
     return valor;
-}
-
-TEST(GuardaDouble, GuardaLoQueCabeEnUnDouble) {
-    EXPECT_EQ(GuardaDouble(DBL_MAX), DBL_MAX);
-    EXPECT_EQ(GuardaDouble(-static_cast<long double>(DBL_MAX)), -DBL_MAX);
-    EXPECT_EQ(GuardaDouble(0.1L), 0.1);
-    EXPECT_EQ(GuardaDouble(1e-320L), 1e-320);  // a subnormal double loses precision quietly
-    EXPECT_EQ(GuardaDouble(1e-400L), 0.0);
-}
-
-TEST(GuardaDouble, FallaFueraDelRangoDeUnDouble) {
-    EXPECT_THROW(GuardaDouble(std::nextafter(static_cast<long double>(DBL_MAX), 1e400L)),
-                 ErrorDeCalculo);
-    EXPECT_THROW(GuardaDouble(-1e400L), ErrorDeCalculo);
-    EXPECT_THROW(GuardaDouble(std::numeric_limits<long double>::infinity()), ErrorDeCalculo);
-    EXPECT_THROW(GuardaDouble(std::numeric_limits<long double>::quiet_NaN()), ErrorDeCalculo);
 }
 
 struct Tubo {
@@ -95,7 +78,7 @@ TEST(FormulaTubos, SinAvisoDadoDevuelveCero) {
 }
 
 TEST(FormulaTubos, ResultadoFueraDeUnDoubleFalla) {
-    EXPECT_THROW(tubos(1e200, 5e199, 1e200, 1, 1, [] {}), ErrorDeCalculo);
+    EXPECT_THROW(tubos(1e200, 5e199, 1e200, 1, 1, [] {}), numeros::ErrorDeCalculo);
 }
 
 TEST(FormulaChapas, PesaElBloque) {
@@ -103,7 +86,7 @@ TEST(FormulaChapas, PesaElBloque) {
     const long double bloque = Ext(12.7) * 254 * 3048 * 3 / 1000 * 8.96;
     EXPECT_EQ(chapas(12.7, 254, 3048, 3, 8.96), double(bloque));
     EXPECT_EQ(chapas(2, 3, -1000, 1, 1), -6.0);
-    EXPECT_THROW(chapas(1e300, 1e300, 1, 1, 1), ErrorDeCalculo);
+    EXPECT_THROW(chapas(1e300, 1e300, 1, 1, 1), numeros::ErrorDeCalculo);
 }
 
 struct Barra {

@@ -12,12 +12,16 @@
 
 #include "calculo/calculo.h"
 #include "calculo/formulas.h"
-#include "calculo/numeros.h"
 #include "impresion.h"
+#include "numeros/numeros.h"
 
 namespace calculo {
 namespace {
 
+using numeros::LeeNumero;
+using numeros::MuestraNumero;
+using pruebas::Entrecomillado;
+using pruebas::Exacto;
 using sistema::PrecisionX87;
 
 // A call as the row's source text beside the call itself, so that the row prints what it runs.

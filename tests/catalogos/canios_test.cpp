@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calculo/tablas.h"
 #include "carpeta_temporal.h"
 #include "impresion.h"
+#include "numeros/unidades.h"
 #include "sistema/precision.h"
 
 namespace catalogos {
@@ -265,7 +265,7 @@ private:
 // 0.84 x 25.399 rounds to 21.335160000000002 from 64 bits and to 21.33516 in 53-bit steps.
 TEST_F(PrecisionDoble, DiametroEnPrecisionExtendidaYLaDelLlamadorVuelve) {
     volatile long double milesimas = 840;
-    const long double pulgada = calculo::FactorUnidad[calculo::UnidadPulgada];
+    const long double pulgada = numeros::FactorUnidad[numeros::UnidadPulgada];
     // The same steps outside the reader show the 53 bits at work.
     ASSERT_EQ(static_cast<double>(milesimas / 1000 * pulgada), 21.33516);
 

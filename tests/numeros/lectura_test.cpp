@@ -8,11 +8,14 @@
 #include <string>
 #include <tuple>
 
-#include "calculo/numeros.h"
 #include "impresion.h"
+#include "numeros/numeros.h"
 
-namespace calculo {
+namespace numeros {
 namespace {
+
+using pruebas::Entrecomillado;
+using pruebas::Exacto;
 
 struct Lectura {
     const char* nombre;
@@ -130,4 +133,4 @@ INSTANTIATE_TEST_SUITE_P(Tabla, LecturaExacta, testing::ValuesIn(LecturasExactas
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
-}  // namespace calculo
+}  // namespace numeros

@@ -1,6 +1,7 @@
-#include "calculo/numeros.h"
+#include "numeros/numeros.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,7 +11,7 @@
 
 #include "sistema/precision.h"
 
-namespace calculo {
+namespace numeros {
 namespace {
 
 // The integer written in `cifras` times 10^exponente, rounded once to the nearest extended value
@@ -175,6 +176,13 @@ std::optional<long double> LeeNumero(std::u16string_view texto, char16_t separad
     return negativo ? -valor : valor;
 }
 
+double GuardaDouble(long double valor) {
+    if (std::isnan(valor) || std::fabs(valor) > DBL_MAX) {
+        throw ErrorDeCalculo();
+    }
+    return static_cast<double>(valor);
+}
+
 std::u16string MuestraNumero(long double valor, int ancho, int decimales, char16_t separador) {
     const sistema::PrecisionExtendida precision;
     if (std::isnan(valor)) {
@@ -195,4 +203,4 @@ std::u16string MuestraNumero(long double valor, int ancho, int decimales, char16
     return AlineaALaDerecha(std::move(texto), ancho);
 }
 
-}  // namespace calculo
+}  // namespace numeros

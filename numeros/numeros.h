@@ -1,10 +1,12 @@
-// Reading and showing numbers by the calculator's own rules, with the user's decimal separator
-// passed in: typed entries and catalogue fields are read here, results and labels shown here.
-// Both run the x87 unit at its 64-bit precision whatever the caller set, and give it back.
+// The program's rules for numbers, with the user's decimal separator passed in: typed entries
+// and catalogue fields are read here, values stored as doubles here, results and labels shown
+// here. Reading and showing run the x87 unit at its 64-bit precision whatever the caller set,
+// and give it back.
 #pragma once
 
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,12 +14,21 @@ static_assert(std::numeric_limits<long double>::digits == 64,
               "Tarelmo computes weights in 80-bit extended precision: build it with a compiler "
               "whose long double is the x87 extended type (g++ or MinGW-w64, not MSVC).");
 
-namespace calculo {
+namespace numeros {
 
 // The number a text holds, in extended precision, or nothing when the text is not a number:
 // leading and trailing spaces, one sign, digits with at most one `separador`, an optional
 // exponent below 500. Never throws.
 std::optional<long double> LeeNumero(std::u16string_view texto, char16_t separador);
+
+// A value too large for a double, or not a number, where a calculation or a catalogue stores one.
+class ErrorDeCalculo : public std::runtime_error {
+public:
+    ErrorDeCalculo() : std::runtime_error("número fuera del rango de un double") {}
+};
+
+// Stores an extended value as a double; throws ErrorDeCalculo when it does not fit.
+double GuardaDouble(long double valor);
 
 // Fixed-point text with `decimales` decimals, right-aligned in at least `ancho` characters and
 // never cut ("%10.3f" and "%5.2f"): 18 significant digits, ties away from zero, no sign on a
@@ -25,4 +36,4 @@ std::optional<long double> LeeNumero(std::u16string_view texto, char16_t separad
 // more; with 0 there is no separator. A NaN or an infinity shows as "NAN", "INF" or "-INF".
 std::u16string MuestraNumero(long double valor, int ancho, int decimales, char16_t separador);
 
-}  // namespace calculo
+}  // namespace numeros

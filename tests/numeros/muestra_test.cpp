@@ -6,11 +6,14 @@
 #include <ostream>
 #include <string>
 
-#include "calculo/numeros.h"
 #include "impresion.h"
+#include "numeros/numeros.h"
 
-namespace calculo {
+namespace numeros {
 namespace {
+
+using pruebas::Entrecomillado;
+using pruebas::Exacto;
 
 struct Muestra {
     const char* nombre;
@@ -78,4 +81,4 @@ INSTANTIATE_TEST_SUITE_P(Tabla, MuestraDeNumeros, testing::ValuesIn(Muestras),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
-}  // namespace calculo
+}  // namespace numeros

@@ -1,13 +1,33 @@
-// How the cases of the data tables print in the test listing and in failures: the bytes of a
-// file on one line, readable whatever they hold.
+// How the rows of the core's test tables print in the test listing and in failures: GoogleTest
+// shows a parameter through its PrintTo, so each row prints its name and its inputs on one line,
+// readable whatever they hold.
 #pragma once
 
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace pruebas {
+
+// A text between double quotes in UTF-8; quotes and backslashes are escaped, and control
+// characters and unpaired surrogates are written as \uXXXX, so that the row stays on one line.
+std::string Entrecomillado(std::u16string_view texto);
+
+// The shortest decimal text that reads back as exactly `valor`: an integer, a double or a long
+// double.
+template <typename Numero>
+std::string Exacto(Numero valor) {
+    std::array<char, 64> texto{};
+    const auto fin = std::to_chars(texto.data(), texto.data() + texto.size(), valor).ptr;
+    return {texto.data(), fin};
+}
+
+// `Exacto` of a value read, or "nullopt" for a text that is not a number.
+std::string Exacto(const std::optional<long double>& leido);
 
 // The bytes as a C string literal writes them: printable ASCII as it is, TAB, CR and LF as
 // \t \r \n, every other byte as \xHH ("Lat\xF3n\t8500\r\n"). A hex digit right after such a

@@ -1,10 +1,8 @@
 #include "impresion.h"
 
-#include <cstdint>
 #include <cstdio>
-#include <span>
 
-namespace calculo {
+namespace pruebas {
 namespace {
 
 void AgregaUtf8(std::string& utf8, char32_t caracter) {
@@ -31,15 +29,6 @@ bool EsAlta(char16_t c) {
 
 bool EsBaja(char16_t c) {
     return c >= 0xDC00 && c < 0xE000;
-}
-
-template <typename T>
-void ImprimeTabla(std::span<const T> tabla, std::ostream& salida) {
-    salida << '{';
-    for (std::size_t i = 0; i < tabla.size(); ++i) {
-        salida << (i > 0 ? ", " : "") << Exacto(tabla[i]);
-    }
-    salida << '}';
 }
 
 }  // namespace
@@ -69,21 +58,4 @@ std::string Exacto(const std::optional<long double>& leido) {
     return leido ? Exacto(*leido) : "nullopt";
 }
 
-void PrintTo(const DatosCalculo& datos, std::ostream* salida) {
-    *salida << "medidas {" << Entrecomillado(datos.medidas[0]) << ", "
-            << Entrecomillado(datos.medidas[1]) << ", " << Entrecomillado(datos.medidas[2])
-            << "}, unidades {" << datos.unidades[0] << ", " << datos.unidades[1] << ", "
-            << datos.unidades[2] << "}, cantidad " << Entrecomillado(datos.cantidad) << ", forma "
-            << datos.forma << ", material " << datos.material << ", unidadPeso " << datos.unidadPeso
-            << ", separador " << Entrecomillado({&datos.separador, 1}) << ", nominal "
-            << datos.nominal << ", cedula " << datos.cedula << ", pesosEspecificos ";
-    ImprimeTabla(datos.pesosEspecificos, *salida);
-    *salida << ", grupoInicio ";
-    ImprimeTabla(datos.grupoInicio, *salida);
-    *salida << ", diametrosExteriores ";
-    ImprimeTabla(datos.diametrosExteriores, *salida);
-    *salida << ", espesores ";
-    ImprimeTabla(datos.espesores, *salida);
-}
-
-}  // namespace calculo
+}  // namespace pruebas
