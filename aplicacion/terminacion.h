@@ -1,7 +1,7 @@
-// The request to end the program, made by a catalogue reader at start-up or by the information
-// dialog when its terms file cannot be read. Before the main event loop runs, the request only
-// marks the end, so every start-up message still shows and the loop is then never started;
-// while the loop runs, every running event loop returns at once.
+// The request to end the program, made by the main window when a catalogue fails to load at
+// start-up, or by the information dialog when its terms file cannot be read. Before the main
+// event loop runs, the request only marks the end, so every start-up message still shows and the
+// loop is then never started; while the loop runs, every running event loop returns at once.
 #pragma once
 
 class QApplication;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -140,6 +141,12 @@ bool VentanaDePrueba::Muestra() {
     form->show();
     form->activateWindow();
     return QTest::qWaitForWindowActive(form.get());
+}
+
+FilaMedida VentanaDePrueba::Medida(int ranura) {
+    const QByteArray sufijo = QByteArray::number(ranura + 1);
+    return {Hijo<QLabel>("LabelMedida" + sufijo), Hijo<QLineEdit>("EditMedida" + sufijo),
+            Hijo<QComboBox>("ComboUnidad" + sufijo)};
 }
 
 QStringList Entradas(const QComboBox& lista) {

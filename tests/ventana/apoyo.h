@@ -19,6 +19,7 @@
 
 class QComboBox;
 class QDialog;
+class QLabel;
 class QLineEdit;
 
 namespace prueba {
@@ -88,6 +89,13 @@ CajaVista CajaGeometriaInvalida();
 CajaVista CajaEntradaInvalida();
 CajaVista DialogoInformacion();
 
+// The three controls of one measure row: its caption, its entry and its unit list.
+struct FilaMedida {
+    QLabel& leyenda;
+    QLineEdit& entrada;
+    QComboBox& unidad;
+};
+
 // A main window started in a working folder with the given catalogues. Its message boxes go
 // to `cajas`; a box the test has not taken by the end is reported as a failure.
 struct VentanaDePrueba {
@@ -107,6 +115,9 @@ struct VentanaDePrueba {
         }
         return *control;
     }
+
+    // Measure row `ranura`, 0 to 2 from the top.
+    FilaMedida Medida(int ranura);
 
     Respondedor cajas;
     CarpetaDeTrabajo carpeta;

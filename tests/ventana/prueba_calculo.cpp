@@ -23,11 +23,10 @@ namespace {
 void Ingresa(VentanaDePrueba& v, const QStringList& medidas, const QList<int>& unidades,
              const QString& cantidad) {
     for (int ranura = 0; ranura < 3; ++ranura) {
-        const QByteArray sufijo = QByteArray::number(ranura + 1);
-        auto& entrada = v.Hijo<QLineEdit>("EditMedida" + sufijo);
-        if (entrada.isVisible()) {
-            Escribe(entrada, medidas[ranura]);
-            Elige(v.Hijo<QComboBox>("ComboUnidad" + sufijo), unidades[ranura]);
+        const FilaMedida fila = v.Medida(ranura);
+        if (fila.entrada.isVisible()) {
+            Escribe(fila.entrada, medidas[ranura]);
+            Elige(fila.unidad, unidades[ranura]);
         }
     }
     Escribe(v.Hijo<QLineEdit>("EditCantidad"), cantidad);

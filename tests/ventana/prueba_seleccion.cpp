@@ -70,19 +70,16 @@ private slots:
         QVERIFY(v.Muestra());
         // Inputs away from their reset values, the result unit on grams.
         Elige(v.Hijo<QComboBox>("FormaSel"), 11);
-        for (const char* sufijo : {"1", "2", "3"}) {
-            Escribe(v.Hijo<QLineEdit>(QByteArray("EditMedida") + sufijo), "5");
-            Elige(v.Hijo<QComboBox>(QByteArray("ComboUnidad") + sufijo), 2);
+        for (int ranura = 0; ranura < 3; ++ranura) {
+            Escribe(v.Medida(ranura).entrada, "5");
+            Elige(v.Medida(ranura).unidad, 2);
         }
         Escribe(v.Hijo<QLineEdit>("EditCantidad"), "3");
         Elige(v.Hijo<QComboBox>("ComboUnidadPeso"), 1);
 
         Elige(v.Hijo<QComboBox>("FormaSel"), forma);
         for (int ranura = 0; ranura < 3; ++ranura) {
-            const QByteArray sufijo = QByteArray::number(ranura + 1);
-            auto& leyenda = v.Hijo<QLabel>("LabelMedida" + sufijo);
-            auto& entrada = v.Hijo<QLineEdit>("EditMedida" + sufijo);
-            auto& unidad = v.Hijo<QComboBox>("ComboUnidad" + sufijo);
+            const auto [leyenda, entrada, unidad] = v.Medida(ranura);
             QCOMPARE(leyenda.text(), leyendas[ranura]);
             QVERIFY(leyenda.isVisible());
             QCOMPARE(leyenda.isEnabled(), !leyendas[ranura].isEmpty());
