@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and opens the calculator on the catalogues that ship with it.
+# The build is the CMake preset "linux" (CMakePresets.json), in build/linux.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")" && pwd)
-"$raiz/scripts/setup.sh"
-"$raiz/scripts/build.sh"
+cd "$raiz"
+scripts/setup.sh
+cmake --preset linux
+cmake --build --preset linux
 
-programa="$raiz/build/ventana/tarelmo"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display to open the window on. Run it under a virtual display:" >&2
-    echo "    xvfb-run -a -s '-screen 0 1024x768x24' ./run.sh" >&2
+    echo "No display to open the window on. Run it on a virtual one:" >&2
+    echo "    scripts/xvfb.sh ./run.sh" >&2
     exit 1
 fi
 # The catalogues are found by bare name in the working folder.
-cd "$raiz/build/ejecucion"
-exec "$programa"
+cd build/linux/ejecucion
+exec ../ventana/tarelmo

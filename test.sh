@@ -2,37 +2,57 @@
 # Sets up what is missing, builds, and runs every test: first the Linux build, then the Debian
 # package installed and used under Xvfb, then the tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer with each fuzz target over its seeds, then the core built for
-# Windows with its tests under Wine. Arguments go to the ctest runs but the fuzz one
-# (e.g. -R calculo).
+# Windows with its tests under Wine. Each build is a CMake preset of the same name
+# (CMakePresets.json). Arguments go to the ctest runs but the fuzz one (e.g. -R calculo).
 # TARELMO_SIN_WINDOWS=1 leaves the Windows part out of a local run; CI always runs it.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")" && pwd)
+cd "$raiz"
 
 echo "=== Linux: the whole program and its tests ==="
-"$raiz/scripts/setup.sh"
-"$raiz/scripts/build.sh"
+scripts/setup.sh
+cmake --preset linux
+cmake --build --preset linux
 linux=passed
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$raiz/build" --output-on-failure "$@" || linux=FAILED
+ctest --preset linux "$@" || linux=FAILED
 echo "=== Linux: the Debian package, installed and used as a person would ==="
-"$raiz/tests/instalado/prueba_instalado.sh" || linux=FAILED
+tests/instalado/prueba_instalado.sh || linux=FAILED
 
 echo "=== Sanitizers: the tests built with ASan and UBSan, then each fuzz target over its seeds ==="
-if [ ! -f "$raiz/build/sanitizers/build.ninja" ]; then
-    cmake -S "$raiz" -B "$raiz/build/sanitizers" -G Ninja -DTARELMO_SANITIZERS=ON
-fi
-cmake --build "$raiz/build/sanitizers"
+cmake --preset sanitizers
+cmake --build --preset sanitizers
 sanitizers=passed
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$raiz/build/sanitizers" --output-on-failure "$@" ||
-    sanitizers=FAILED
-"$raiz/scripts/fuzz.sh" --semillas || sanitizers=FAILED
+ctest --preset sanitizers "$@" || sanitizers=FAILED
+scripts/setup.sh clang libclang-rt-dev llvm
+cmake --workflow --preset fuzz || sanitizers=FAILED
 
 if [ "${TARELMO_SIN_WINDOWS:-0}" = 1 ]; then
     echo "=== Windows: left out (TARELMO_SIN_WINDOWS=1) ==="
     windows="left out"
 else
     echo "=== Windows: the core built with MinGW-w64, its tests under Wine ==="
+    scripts/setup.sh g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 googletest
+    # The 32-bit core is only built: Debian has no 32-bit Wine without the i386 architecture.
+    cmake --preset windows-nucleo-i686
+    cmake --build --preset windows-nucleo-i686
+    # Where Qt for Windows is built already, the window program's build holds the 64-bit core
+    # too, and its tests are the core's and the windows'. Building Qt takes half an hour, so a
+    # test run never does it.
+    TARELMO_QT_WINDOWS=$(scripts/qt-windows.sh --si-esta)
+    export TARELMO_QT_WINDOWS
+    if [ -n "$TARELMO_QT_WINDOWS" ]; then
+        echo "=== Windows: with the window program and its tests, on Qt for Windows from" \
+            "$TARELMO_QT_WINDOWS ==="
+        preset="windows"
+    else
+        echo "=== Windows: the window program and its tests left out: this machine has no Qt for"
+        echo "    Windows (scripts/qt-windows.sh builds it once, in about half an hour) ==="
+        preset="windows-nucleo-x86_64"
+    fi
+    cmake --preset "$preset"
+    cmake --build --preset "$preset"
     windows=passed
-    "$raiz/scripts/windows.sh" "$@" || windows=FAILED
+    scripts/xvfb.sh ctest --preset "$preset" "$@" || windows=FAILED
 fi
 
 echo "=== Linux tests: $linux; sanitizers and fuzz seeds: $sanitizers; Windows tests: $windows ==="

@@ -1,30 +1,22 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of fuzz/ (clang, AddressSanitizer and UndefinedBehaviorSanitizer) in
-# build/fuzz, then runs each for SECONDS (default 60), starting from its seeds and from the corpus
-# that earlier runs left in build/fuzz/corpus/. With --semillas instead, runs each briefly over its
-# seeds: the regression check of ./test.sh. Installs clang first when it is missing.
-# Exits non-zero on any finding and says which file holds the input that shows it.
+# Builds the fuzz targets of fuzz/ (clang, AddressSanitizer and UndefinedBehaviorSanitizer) with
+# the preset "fuzz", in build/fuzz, then runs each for SECONDS (default 60), starting from its
+# seeds and from the corpus that earlier runs left in build/fuzz/corpus/. Installs clang first
+# when it is missing. Exits non-zero on any finding and says which file holds the input that
+# shows it. (The brief run over the seeds that ./test.sh makes is the workflow preset "fuzz".)
 #
 #   scripts/fuzz.sh [SECONDS]
-#   scripts/fuzz.sh --semillas
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
+cd "$raiz"
 compilacion="$raiz/build/fuzz"
-"$raiz/scripts/setup.sh" clang libclang-rt-dev llvm
-
-if [ ! -f "$compilacion/build.ninja" ]; then
-    cmake -S "$raiz" -B "$compilacion" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-        -DTARELMO_FUZZ=ON -DTARELMO_VENTANA=OFF
-fi
-cmake --build "$compilacion" --target fuzz
-
-if [ "${1:-}" = --semillas ]; then
-    exec ctest --test-dir "$compilacion" -L fuzz --output-on-failure
-fi
+scripts/setup.sh clang libclang-rt-dev llvm
+cmake --preset fuzz
+cmake --build --preset fuzz
 
 segundos=${1:-60}
 if ! [[ "$segundos" =~ ^[0-9]+$ ]] || [ "$segundos" -eq 0 ]; then
-    echo "usage: $0 [SECONDS] | --semillas" >&2
+    echo "usage: $0 [SECONDS]" >&2
     exit 2
 fi
 # The file targets rewrite their file for every input: in memory, as on disk that is far slower.

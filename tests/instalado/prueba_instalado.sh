@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package end to end: builds it (scripts/deb.sh), installs it on this machine with
-# apt-get, checks the installed menu entry, AppStream record and package with
+# The Debian package end to end: builds it (the workflow preset "deb"), installs it on this
+# machine with apt-get, checks the installed menu entry, AppStream record and package with
 # desktop-file-validate, appstreamcli and lintian, uses the installed program under Xvfb as a
 # person would (conduce.py), then removes the package and checks that nothing of it is left.
 # Installing needs root: run as another user, it says so and leaves the test out.
@@ -24,10 +24,12 @@ if dpkg-query -W -f='${Status}' "$paquete" 2>/dev/null | grep -q 'ok installed';
         "test can install its own build and remove it again."
 fi
 
-"$raiz/scripts/setup.sh" lintian desktop-file-utils appstream libglib2.0-bin \
+# dpkg-shlibdeps (dpkg-dev) works out the package's dependencies; cpack finds the binaries to
+# ask it about with file.
+"$raiz/scripts/setup.sh" dpkg-dev file lintian desktop-file-utils appstream libglib2.0-bin \
     xdotool dbus at-spi2-core python3-pyatspi
-"$raiz/scripts/deb.sh"
-deb=$(ls -t "$raiz"/build-deb/tarelmo_*_amd64.deb | head -n 1)
+(cd "$raiz" && cmake --workflow --preset deb)
+deb=$(ls -t "$raiz"/build/deb/tarelmo_*_amd64.deb | head -n 1)
 
 echo "--- Installing $(basename "$deb")"
 trap 'dpkg -r "$paquete" >/dev/null 2>&1 || true' EXIT
@@ -43,7 +45,7 @@ echo "desktop-file-validate, appstreamcli and lintian: no error, no warning"
 echo "--- Using the installed program under Xvfb, by keyboard and mouse"
 # The display, a D-Bus session and the accessibility bus that conduce.py reads the window
 # through; the lines the session's services log are left out.
-XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1024x768x24" \
+XDG_RUNTIME_DIR=$(mktemp -d) "$raiz/scripts/xvfb.sh" \
     dbus-run-session -- /usr/bin/python3 "$raiz/tests/instalado/conduce.py" 2>&1 |
     sed -u '/^dbus-daemon\[/d; /^SpiRegistry daemon is running/d'
 

@@ -3,11 +3,12 @@
 # silently, checks the installed files, the Start-menu shortcut and the entry that "Apps &
 # features" lists, starts the program as the shortcut does and sees its window on the shipped
 # catalogues, installs a higher version over it and sees one copy left, sees the older one
-# refused over it, then removes it and checks that nothing of it is left. Needs a display
-# (scripts/msi-windows.sh gives it Xvfb).
+# refused over it, then removes it and checks that nothing of it is left. Needs a display, and
+# Wine's variables but the folder from the test preset "windows-msi".
 # Arguments: the package; msi.cmake and the folder of installed files the package was built
 # from, to build the higher version; a work folder, emptied first.
 set -euo pipefail
+raiz=$(cd "$(dirname "$0")/../.." && pwd)
 paquete=$(realpath "$1")
 constructor=$2
 archivos=$(realpath "$3")
@@ -25,19 +26,14 @@ rm -rf "$trabajo"
 mkdir -p "$trabajo"
 trabajo=$(realpath "$trabajo")
 export WINEPREFIX="$trabajo/wine"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export LC_ALL=C
-mkdir -p "$WINEPREFIX"
-wineserver --persistent
 programa_pid=""
 termina() {
     [ -n "$programa_pid" ] && kill "$programa_pid" 2>/dev/null
-    wineserver --kill
+    "$raiz/scripts/wine.sh" detiene
 }
 trap termina EXIT
 echo "--- A fresh Wine folder in $WINEPREFIX"
-wineboot </dev/null >/dev/null 2>&1
+"$raiz/scripts/wine.sh" inicia
 
 c="$WINEPREFIX/drive_c"
 carpeta="$c/Program Files/Tarelmo"
@@ -74,6 +70,12 @@ campo_acceso() {
         falla "expected one Tarelmo.lnk, found: ${acceso:-none}"
     lnkinfo "$acceso" | sed -n "s/^\t$1[[:space:]]*: //p"
 }
+
+echo "--- What $(basename "$paquete") installs"
+for tabla in Property Directory Component File Shortcut Upgrade; do
+    echo "$tabla:"
+    msiinfo export "$paquete" "$tabla" | tail -n +4 | sed 's/^/    /'
+done
 
 # ---------------------------------------------------------------------------------------------
 echo "--- Installing $(basename "$paquete") silently"
