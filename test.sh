@@ -41,8 +41,7 @@ else
     TARELMO_QT_WINDOWS=$(scripts/qt-windows.sh --si-esta)
     export TARELMO_QT_WINDOWS
     if [ -n "$TARELMO_QT_WINDOWS" ]; then
-        echo "=== Windows: with the window program and its tests, on Qt for Windows from" \
-            "$TARELMO_QT_WINDOWS ==="
+        echo "=== Windows: the window tests too, with Qt for Windows from $TARELMO_QT_WINDOWS ==="
         preset="windows"
     else
         echo "=== Windows: the window program and its tests left out: this machine has no Qt for"

@@ -3,10 +3,10 @@
 // here without showing the window.
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QIcon>
 
 #include "aplicacion/carpetatrabajo.h"
+#include "aplicacion/letras.h"
 #include "aplicacion/terminacion.h"
 #include "ventana/main.h"
 
@@ -23,12 +23,7 @@ int main(int argc, char* argv[]) {
         icono.addFile(iconos.filePath(archivo));
     }
     QApplication::setWindowIcon(icono);
-    // The faces the window is designed with, where the system lacks them: Windows' own
-    // TrueType successor first, then the metric-compatible Liberation faces.
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Sans Serif"),
-        {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    aplicacion::SustituyeLetrasFaltantes();
 
     // Started from a folder without catalogues, the program reads the installed ones.
     aplicacion::EligeCarpetaDeTrabajo(QStringLiteral(TARELMO_CARPETA_DATOS));

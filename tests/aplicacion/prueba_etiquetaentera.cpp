@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "aplicacion/etiquetaentera.h"
+#include "aplicacion/letras.h"
 
 class PruebaEtiquetaEntera : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void letraVisible_data();
     void letraVisible();
@@ -18,6 +20,11 @@ private slots:
 private:
     std::unique_ptr<aplicacion::EtiquetaEntera> etiqueta;
 };
+
+// The faces the program draws with, wherever the test runs.
+void PruebaEtiquetaEntera::initTestCase() {
+    aplicacion::SustituyeLetrasFaltantes();
+}
 
 void PruebaEtiquetaEntera::init() {
     etiqueta = std::make_unique<aplicacion::EtiquetaEntera>();
