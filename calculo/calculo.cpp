@@ -92,17 +92,19 @@ double PesoEnGramos(TipoCalculo tipo, const Medidas& medidas, const DatosCalculo
     }
 }
 
-}  // namespace
+// Grams in the weight unit of row `unidadPeso`, stored as a double.
+double EnUnidad(double gramos, int unidadPeso) {
+    return numeros::GuardaDouble(Fila<double>(numeros::FactorPeso, unidadPeso) *
+                                 static_cast<long double>(gramos));
+}
 
-std::optional<std::u16string> CalculaPesoDeTipo(TipoCalculo tipo, const DatosCalculo& datos,
-                                                const AvisoGeometria& avisoGeometriaInvalida) {
+std::optional<Peso> CalculaPesoExactoDeTipo(TipoCalculo tipo, const DatosCalculo& datos,
+                                            const AvisoGeometria& avisoGeometriaInvalida) {
     const sistema::PrecisionExtendida precision;
     try {
         const Medidas medidas = LeeMedidas(datos);
         const double gramos = PesoEnGramos(tipo, medidas, datos, avisoGeometriaInvalida);
-        const double peso = numeros::GuardaDouble(
-            Fila<double>(numeros::FactorPeso, datos.unidadPeso) * static_cast<long double>(gramos));
-        return numeros::MuestraNumero(peso, 10, 3, datos.separador);
+        return Peso{gramos, EnUnidad(gramos, datos.unidadPeso)};
     } catch (const numeros::ErrorDeCalculo&) {
         return std::nullopt;
     } catch (const DatoInvalido&) {
@@ -110,12 +112,47 @@ std::optional<std::u16string> CalculaPesoDeTipo(TipoCalculo tipo, const DatosCal
     }
 }
 
+}  // namespace
+
+std::optional<std::u16string> CalculaPesoDeTipo(TipoCalculo tipo, const DatosCalculo& datos,
+                                                const AvisoGeometria& avisoGeometriaInvalida) {
+    const std::optional<Peso> peso = CalculaPesoExactoDeTipo(tipo, datos, avisoGeometriaInvalida);
+    if (!peso) {
+        return std::nullopt;
+    }
+    return MuestraPeso(peso->enUnidad, datos.separador);
+}
+
 std::optional<std::u16string> CalculaPeso(const DatosCalculo& datos,
                                           const AvisoGeometria& avisoGeometriaInvalida) {
+    const std::optional<Peso> peso = CalculaPesoExacto(datos, avisoGeometriaInvalida);
+    if (!peso) {
+        return std::nullopt;
+    }
+    return MuestraPeso(peso->enUnidad, datos.separador);
+}
+
+std::optional<Peso> CalculaPesoExacto(const DatosCalculo& datos,
+                                      const AvisoGeometria& avisoGeometriaInvalida) {
     if (datos.forma < 0 || datos.forma >= CantFormas) {
         return std::nullopt;
     }
-    return CalculaPesoDeTipo(FormasTipo[datos.forma], datos, avisoGeometriaInvalida);
+    return CalculaPesoExactoDeTipo(FormasTipo[datos.forma], datos, avisoGeometriaInvalida);
+}
+
+std::optional<double> GramosEnUnidad(double gramos, int unidadPeso) {
+    const sistema::PrecisionExtendida precision;
+    try {
+        return EnUnidad(gramos, unidadPeso);
+    } catch (const numeros::ErrorDeCalculo&) {
+        return std::nullopt;
+    } catch (const DatoInvalido&) {
+        return std::nullopt;
+    }
+}
+
+std::u16string MuestraPeso(double peso, char16_t separador) {
+    return numeros::MuestraNumero(peso, 10, 3, separador);
 }
 
 }  // namespace calculo

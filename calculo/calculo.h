@@ -42,4 +42,22 @@ std::optional<std::u16string> CalculaPeso(const DatosCalculo& datos,
 std::optional<std::u16string> CalculaPesoDeTipo(TipoCalculo tipo, const DatosCalculo& datos,
                                                 const AvisoGeometria& avisoGeometriaInvalida);
 
+// The weight the action computes before it becomes text: the formula's grams and the weight in
+// the chosen unit, each the double the action stores.
+struct Peso {
+    double gramos = 0;
+    double enUnidad = 0;
+};
+
+// CalculaPeso's weight as numbers; nothing in the same cases.
+std::optional<Peso> CalculaPesoExacto(const DatosCalculo& datos,
+                                      const AvisoGeometria& avisoGeometriaInvalida);
+
+// Grams in the weight unit of row `unidadPeso`, stored as a double as the action stores them;
+// nothing when the row lies outside the weight-unit table.
+std::optional<double> GramosEnUnidad(double gramos, int unidadPeso);
+
+// A weight in its unit as the result shows it: "%10.3f" with the user's decimal separator.
+std::u16string MuestraPeso(double peso, char16_t separador);
+
 }  // namespace calculo

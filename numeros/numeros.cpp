@@ -203,4 +203,20 @@ std::u16string MuestraNumero(long double valor, int ancho, int decimales, char16
     return AlineaALaDerecha(std::move(texto), ancho);
 }
 
+long double CuentaEnUltimaCifra(long double valor, int decimales) {
+    const sistema::PrecisionExtendida precision;
+    if (!std::isfinite(valor)) {
+        return valor;
+    }
+    const std::u16string cifras = EnFormaFija(RedondeaA18Cifras(std::fabs(valor)), decimales, u'.');
+    std::string entero;
+    for (const char16_t cifra : cifras) {
+        if (cifra != u'.') {
+            entero += static_cast<char>(cifra);
+        }
+    }
+    const long double cuenta = std::strtold(entero.c_str(), nullptr);
+    return valor < 0 ? -cuenta : cuenta;
+}
+
 }  // namespace numeros

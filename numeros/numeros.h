@@ -36,4 +36,9 @@ double GuardaDouble(long double valor);
 // more; with 0 there is no separator. A NaN or an infinity shows as "NAN", "INF" or "-INF".
 std::u16string MuestraNumero(long double valor, int ancho, int decimales, char16_t separador);
 
+// `valor` rounded to `decimales` decimals as MuestraNumero rounds it (18 significant digits,
+// then ties away from zero), counted in units of its last decimal: 2.345 with 2 decimals counts
+// 235. The count is a whole number, exact up to 2^64. A NaN or an infinity comes back as it is.
+long double CuentaEnUltimaCifra(long double valor, int decimales);
+
 }  // namespace numeros

@@ -12,10 +12,21 @@ exec 3>&1 1>&2
 "$raiz/scripts/setup.sh" g++-mingw-w64-x86-64-posix qt6-base-dev-tools
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+# Only what the program and its window tests use: Core, Gui, Widgets, PrintSupport, Test, the
+# Windows platform plugin. Qt's own copies of the image, text and compression libraries. Debian
+# strips the Wintab headers the tablet support needs.
+opciones=(
+    -static -release -xplatform win32-g++ -qt-host-path /usr
+    -nomake examples -nomake tests
+    -no-feature-sql -no-feature-network -no-dbus -no-opengl
+    -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
+    -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype -no-libjpeg -no-icu
+)
 # The toolchain files are copied into the cache, so the installed Qt, which refers to them by
-# path, outlives the clone; a change in them or in the compiler makes a new cache entry.
-huella=$( (cat "$raiz"/toolchains/mingw-w64*.cmake; x86_64-w64-mingw32-g++-posix --version) |
-    sha256sum | cut -c1-12)
+# path, outlives the clone; a change in them, in the compiler or in the options above makes a
+# new cache entry.
+huella=$( (cat "$raiz"/toolchains/mingw-w64*.cmake; x86_64-w64-mingw32-g++-posix --version
+    echo "${opciones[*]}") | sha256sum | cut -c1-12)
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/tarelmo/qt-${version//[^A-Za-z0-9.+-]/_}-mingw-w64-x86_64-$huella"
 prefijo="$cache/instalado"
 if [ -f "$prefijo/.completo" ]; then
@@ -69,15 +80,7 @@ inicio=$SECONDS
 compilacion="$cache/compilacion"
 if [ ! -f "$compilacion/build.ninja" ]; then
     rm -rf "$compilacion" && mkdir -p "$compilacion"
-    # Only what the program and its window tests use: Core, Gui, Widgets, Test, the Windows
-    # platform plugin. Qt's own copies of the image, text and compression libraries. Debian
-    # strips the Wintab headers the tablet support needs.
-    (cd "$compilacion" && "$fuente/configure" -prefix "$prefijo" \
-        -static -release -xplatform win32-g++ -qt-host-path /usr \
-        -nomake examples -nomake tests \
-        -no-feature-sql -no-feature-network -no-dbus -no-opengl -no-feature-printsupport \
-        -no-feature-concurrent -no-feature-xml -no-feature-tabletevent \
-        -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype -no-libjpeg -no-icu \
+    (cd "$compilacion" && "$fuente/configure" -prefix "$prefijo" "${opciones[@]}" \
         -- -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$cache/toolchains/mingw-w64-x86_64.cmake" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)

@@ -1,6 +1,8 @@
 #include "ventana/main.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QScreen>
 #include <QStringView>
@@ -9,12 +11,14 @@
 #include <span>
 
 #include "aplicacion/mensajes.h"
+#include "aplicacion/regional.h"
 #include "aplicacion/terminacion.h"
 #include "avisos/enlaces.h"
 #include "avisos/pistas.h"
 #include "avisos/propaganda.h"
 #include "ayuda/ayuda.h"
 #include "calculo/calculo.h"
+#include "cotizacion/linea.h"
 #include "numeros/numeros.h"
 #include "numeros/unidades.h"
 #include "recursos/ajustes.h"
@@ -22,9 +26,10 @@
 #include "ventana/botonpordefecto.h"
 #include "ventana/etiquetas.h"
 #include "ventana/letras.h"
+#include "ventana/menuresultado.h"
 #include "ventana/modelotabla.h"
-#include "ventana/regional.h"
 #include "ventana/salidaentrada.h"
+#include "ventanacotizacion/ventanacotizacion.h"
 
 namespace ventana {
 namespace {
@@ -124,6 +129,9 @@ void TForm1::ConectaControles() {
     avisos::AlHacerClic(ui->Label12, [this] { IrAWeb(); });
     avisos::AlHacerClic(ui->Label17, [this] { IrAMail(); });
     new BotonPorDefecto(this, ui->botCalcular);
+    new MenuResultado(
+        *this, *ui->lResultado, [this] { CopiaResultado(); }, [this] { AgregaACotizacion(); },
+        [this] { VerCotizacion(); });
 }
 
 void TForm1::FormCreate() {
@@ -151,7 +159,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LeeMateriales() {
-    if (!catalogos::CargaMateriales("Inicio.txt", SeparadorDecimal(), Materiales)) {
+    if (!catalogos::CargaMateriales("Inicio.txt", aplicacion::SeparadorDecimal(), Materiales)) {
         aplicacion::MuestraMensaje(this, QStringLiteral("Error al cargar las tablas (#1)"),
                                    TituloErrorSistema);
         aplicacion::SolicitaTerminacion();
@@ -159,7 +167,7 @@ void TForm1::LeeMateriales() {
 }
 
 void TForm1::LeeCanios() {
-    if (!catalogos::CargaCanios("Inicio2.txt", SeparadorDecimal(), Canios)) {
+    if (!catalogos::CargaCanios("Inicio2.txt", aplicacion::SeparadorDecimal(), Canios)) {
         aplicacion::MuestraMensaje(this, QStringLiteral("Error al cargar las tablas (#2)"),
                                    TituloErrorSistema);
         aplicacion::SolicitaTerminacion();
@@ -195,7 +203,7 @@ void TForm1::MaterialSelChange() {
 void TForm1::MuestraMaterial() {
     const auto fila = static_cast<std::size_t>(estado.MaterialActual);
     const std::u16string pesoEspecifico =
-        numeros::MuestraNumero(Materiales.MatPesoEsp[fila], 5, 2, SeparadorDecimal());
+        numeros::MuestraNumero(Materiales.MatPesoEsp[fila], 5, 2, aplicacion::SeparadorDecimal());
     FijaTexto(*ui->lPesoEsp, Texto(pesoEspecifico), Anclaje::Derecha);
     FijaTexto(*ui->lUNS, Texto(Materiales.MatUNS[fila]));
     FijaTexto(*ui->lWNr, Texto(Materiales.MatWNr[fila]));
@@ -263,7 +271,7 @@ void TForm1::ComboCanio1Change() {
 }
 
 void TForm1::PruebaEntrada(QLineEdit* entrada) {
-    if (numeros::LeeNumero(entrada->text().toStdU16String(), SeparadorDecimal())) {
+    if (numeros::LeeNumero(entrada->text().toStdU16String(), aplicacion::SeparadorDecimal())) {
         return;
     }
     if (!aplicacion::PreguntaAceptar(this, TextoEntradaInvalida, TituloEntradaInvalida)) {
@@ -313,6 +321,7 @@ void TForm1::ComboUnidadPesoChange() {
 
 void TForm1::LimpiaResultado() {
     ui->lResultado->clear();
+    lineaDelResultado.reset();
 }
 
 void TForm1::botLimpiarClick() {
@@ -342,17 +351,78 @@ void TForm1::botCalcularClick() {
     datos.diametrosExteriores = Canios.CanioDiamExt;
     datos.espesores = Canios.CanioEspesor;
     datos.unidadPeso = ui->ComboUnidadPeso->currentIndex();
-    datos.separador = SeparadorDecimal();
+    datos.separador = aplicacion::SeparadorDecimal();
 
     const auto avisoGeometria = [this] {
         aplicacion::MuestraMensaje(this, TextoGeometriaInvalida, TituloGeometriaInvalida);
     };
-    const std::optional<std::u16string> peso = calculo::CalculaPeso(datos, avisoGeometria);
+    const std::optional<calculo::Peso> peso = calculo::CalculaPesoExacto(datos, avisoGeometria);
     if (!peso) {
         aplicacion::MuestraMensaje(this, TextoNumeroInvalido, TituloNumeroInvalido);
         return;
     }
-    ui->lResultado->setText(Texto(*peso));
+    ui->lResultado->setText(Texto(calculo::MuestraPeso(peso->enUnidad, datos.separador)));
+    lineaDelResultado = LineaDeCotizacion(datos, peso->gramos);
+}
+
+cotizacion::LineaCotizacion TForm1::LineaDeCotizacion(const calculo::DatosCalculo& datos,
+                                                      double gramos) const {
+    const auto material = static_cast<std::size_t>(datos.material);
+    cotizacion::LineaCotizacion linea;
+    linea.material = {Materiales.MatNombre[material], Materiales.MatUNS[material],
+                      Materiales.MatWNr[material], Materiales.MatPesoEsp[material]};
+    linea.forma = datos.forma;
+    for (std::size_t ranura = 0; ranura < linea.medidas.size(); ++ranura) {
+        linea.medidas[ranura] = cotizacion::ConPunto(datos.medidas[ranura], datos.separador);
+    }
+    linea.unidades = datos.unidades;
+    if (datos.forma == calculo::FormaCanio) {
+        const auto fila = static_cast<std::size_t>(
+            datos.grupoInicio[static_cast<std::size_t>(datos.nominal)] + datos.cedula);
+        linea.canio = cotizacion::Canio{ui->ComboCanio1->currentText().toStdU16String(),
+                                        ui->ComboCanio2->currentText().toStdU16String(),
+                                        datos.diametrosExteriores[fila], datos.espesores[fila]};
+    }
+    linea.piezas = cotizacion::ConPunto(datos.cantidad, datos.separador);
+    linea.gramos = gramos;
+    return linea;
+}
+
+void TForm1::CopiaResultado() {
+    const QString peso = ui->lResultado->text().trimmed();
+    if (!peso.isEmpty()) {
+        QApplication::clipboard()->setText(peso + u' ' + ui->ComboUnidadPeso->currentText());
+    }
+}
+
+void TForm1::AgregaACotizacion() {
+    if (!lineaDelResultado) {
+        botCalcularClick();
+    }
+    if (lineaDelResultado) {
+        listaCotizacion.Agrega(*lineaDelResultado);
+        VentanaDeCotizacion().MuestraUltimaLinea();
+        activateWindow();  // the user goes on in this window, where no window manager keeps it so
+    }
+}
+
+void TForm1::VerCotizacion() {
+    VentanaDeCotizacion().Muestra();
+}
+
+ventanacotizacion::VentanaCotizacion& TForm1::VentanaDeCotizacion() {
+    if (!ventanaCotizacion) {
+        ventanaCotizacion = new ventanacotizacion::VentanaCotizacion(listaCotizacion, this);
+    }
+    return *ventanaCotizacion;
+}
+
+void TForm1::closeEvent(QCloseEvent* evento) {
+    if (listaCotizacion.SinGuardar() && !VentanaDeCotizacion().GuardaSiHaceFalta()) {
+        evento->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(evento);
 }
 
 void TForm1::BitBtn1Click() {

@@ -12,11 +12,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "calculo/tablas.h"
+#include "calculo/calculo.h"
 #include "catalogos/canios.h"
 #include "catalogos/materiales.h"
+#include "cotizacion/linea.h"
+#include "ventanacotizacion/modelocotizacion.h"
 
 class QComboBox;
 class QLabel;
@@ -24,6 +27,10 @@ class QLineEdit;
 
 namespace Ui {
 class TForm1;
+}
+
+namespace ventanacotizacion {
+class VentanaCotizacion;
 }
 
 namespace ventana {
@@ -49,6 +56,11 @@ public:
     ~TForm1() override;
 
     const EstadoVentana& Estado() const { return estado; }
+
+protected:
+    // Asks whether to save the quote's lines never saved before the window, and with it the
+    // program, ends.
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     // One measure row: its caption, its entry and its length-unit list.
@@ -90,8 +102,16 @@ private:
     void LimpiaResultado();
     void botLimpiarClick();
     void botCalcularClick();
+    cotizacion::LineaCotizacion LineaDeCotizacion(const calculo::DatosCalculo& datos,
+                                                  double gramos) const;
     void BitBtn1Click();
     void BitBtn2Click();
+
+    // The result box's menu: the shown result copied, added to the quote list, and the list.
+    void CopiaResultado();
+    void AgregaACotizacion();
+    void VerCotizacion();
+    ventanacotizacion::VentanaCotizacion& VentanaDeCotizacion();
 
     void DisplayHint(const QString& pista);
     void Timer1Timer();
@@ -108,6 +128,11 @@ private:
     catalogos::TablasMateriales Materiales;
     catalogos::TablasCanios Canios;
     std::vector<calculo::rFormasB> FormasB;
+
+    // What the shown result was calculated from, as a quote line; nothing while none is shown.
+    std::optional<cotizacion::LineaCotizacion> lineaDelResultado;
+    ventanacotizacion::ModeloCotizacion listaCotizacion;
+    ventanacotizacion::VentanaCotizacion* ventanaCotizacion = nullptr;  // made when first shown
 };
 
 }  // namespace ventana

@@ -302,5 +302,25 @@ TEST_P(FalloDelCalculo, TerminaSinResultado) {
 INSTANTIATE_TEST_SUITE_P(Tabla, FalloDelCalculo, testing::ValuesIn(Fallos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// The weight as numbers: the formula's grams, and the same grams in the chosen unit as the
+// action shows them.
+TEST(CalculaPesoExacto, DaLosGramosYElPesoQueSeMuestra) {
+    const DatosCalculo datos = Datos(BarraRedonda, {u"10", u"0", u"1000"}, {mm, mm, mm}, Libras);
+    const std::optional<Peso> peso = CalculaPesoExacto(datos, {});
+    ASSERT_TRUE(peso);
+    EXPECT_EQ(peso->gramos, barras(10, 0, 1000, 1, 7.85));
+    EXPECT_EQ(peso->enUnidad, GramosEnUnidad(peso->gramos, Libras));
+    EXPECT_EQ(MuestraPeso(peso->enUnidad, u'.'), CalculaPeso(datos, {}));
+    EXPECT_EQ(CalculaPesoExacto(Redonda(), {})->enUnidad, GramosEnUnidad(peso->gramos, Kg));
+}
+
+TEST(GramosEnUnidad, FueraDeLaTablaNoDaNada) {
+    EXPECT_EQ(GramosEnUnidad(1000, Kg), 1.0);
+    EXPECT_EQ(GramosEnUnidad(1000, Libras),
+              static_cast<double>(static_cast<long double>(0.0022048) * 1000));
+    EXPECT_EQ(GramosEnUnidad(1000, -1), std::nullopt);
+    EXPECT_EQ(GramosEnUnidad(1000, numeros::CantUnidadesPeso), std::nullopt);
+}
+
 }  // namespace
 }  // namespace calculo

@@ -89,6 +89,13 @@ void Respondedor::Revisa() {
         case Respuesta::Cerrar:
             caja->close();
             break;
+        case Respuesta::Descartar:
+            for (QAbstractButton* boton : caja->buttons()) {
+                if (caja->buttonRole(boton) == QMessageBox::DestructiveRole) {
+                    boton->click();
+                }
+            }
+            break;
     }
 }
 

@@ -51,8 +51,9 @@ struct CajaVista {
     bool operator==(const CajaVista&) const = default;
 };
 
-// How the test closes a box: its OK or Cancel button, the Enter or Escape key, or the close box.
-enum class Respuesta { Aceptar, Cancelar, Enter, Escape, Cerrar };
+// How the test closes a box: its OK or Cancel button, the Enter or Escape key, the close box, or
+// the button that lets the changes go ("No guardar").
+enum class Respuesta { Aceptar, Cancelar, Enter, Escape, Cerrar, Descartar };
 
 // Answers the message boxes that open while it lives and notes what each showed. A box beyond
 // the answers given is closed with Escape, so a test never hangs on a box it did not expect.

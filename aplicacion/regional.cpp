@@ -1,12 +1,12 @@
-#include "ventana/regional.h"
+#include "aplicacion/regional.h"
 
 #include <QLocale>
 
-namespace ventana {
+namespace aplicacion {
 
 char16_t SeparadorDecimal() {
     const QString separador = QLocale().decimalPoint();
     return separador.isEmpty() ? u'.' : separador.front().unicode();
 }
 
-}  // namespace ventana
+}  // namespace aplicacion

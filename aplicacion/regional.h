@@ -1,10 +1,10 @@
 // The user's regional settings as the calculator reads them.
 #pragma once
 
-namespace ventana {
+namespace aplicacion {
 
 // The decimal separator of the current regional settings, read afresh on every call so that a
 // change of the settings takes effect at once; "." when the settings give none.
 char16_t SeparadorDecimal();
 
-}  // namespace ventana
+}  // namespace aplicacion

@@ -1,0 +1,149 @@
+// The quote list at 10,000 lines: adding a line, changing a price and recomputing the totals,
+// each beside the plain work it stands on (a vector's push, reading a number, adding up doubles);
+// and saving and opening it as a CSV file beside writing and reading the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "cotizacion/csv.h"
+#include "ventanacotizacion/archivo.h"
+
+namespace {
+
+constexpr int Lineas = 10'000;
+constexpr int Kg = 0;
+
+// A round bar of stainless steel, weighed by the calculation, with a price.
+cotizacion::LineaCotizacion Linea(int numero) {
+    cotizacion::LineaCotizacion linea;
+    linea.material = {u"Acero Inoxidable 304", u"S30400", u"1.4301", 7.85};
+    linea.medidas = {std::u16string(u"1") + static_cast<char16_t>(u'0' + numero % 10), u"0", u"6"};
+    linea.unidades = {0, 0, 2};
+    linea.piezas = u"3";
+    linea.gramos =
+        calculo::CalculaPesoExacto(cotizacion::DatosDeLinea(linea, linea.piezas), {})->gramos;
+    linea.precio = u"12.345";
+    return linea;
+}
+
+cotizacion::Cotizacion Lista() {
+    std::vector<cotizacion::LineaCotizacion> lineas;
+    for (int numero = 0; numero < Lineas; ++numero) {
+        lineas.push_back(Linea(numero));
+    }
+    return cotizacion::Cotizacion(Kg, std::move(lineas));
+}
+
+void BM_Cotizacion_AgregaLinea(benchmark::State& estado) {
+    cotizacion::Cotizacion lista = Lista();
+    const cotizacion::LineaCotizacion linea = Linea(7);
+    for (auto _ : estado) {
+        lista.Agrega(linea);
+        estado.PauseTiming();
+        lista.Quita(lista.Cantidad() - 1);
+        estado.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Cotizacion_AgregaLinea);
+
+void BM_Cotizacion_AgregaLinea_Base_vector(benchmark::State& estado) {
+    std::vector<cotizacion::LineaCotizacion> lineas(Lineas, Linea(0));
+    const cotizacion::LineaCotizacion linea = Linea(7);
+    for (auto _ : estado) {
+        lineas.push_back(linea);
+        estado.PauseTiming();
+        lineas.pop_back();
+        estado.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Cotizacion_AgregaLinea_Base_vector);
+
+void BM_Cotizacion_FijaPrecio(benchmark::State& estado) {
+    cotizacion::Cotizacion lista = Lista();
+    const std::u16string precios[] = {u"12.345", u"9.99"};
+    int vez = 0;
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(lista.FijaPrecio(Lineas / 2, precios[++vez % 2], u'.'));
+    }
+}
+BENCHMARK(BM_Cotizacion_FijaPrecio);
+
+void BM_Cotizacion_FijaPrecio_Base_strtold(benchmark::State& estado) {
+    const char* precios[] = {"12.345", "9.99"};
+    int vez = 0;
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(std::strtold(precios[++vez % 2], nullptr));
+    }
+}
+BENCHMARK(BM_Cotizacion_FijaPrecio_Base_strtold);
+
+void BM_Cotizacion_Suma(benchmark::State& estado) {
+    const cotizacion::Cotizacion lista = Lista();
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(lista.Suma());
+    }
+}
+BENCHMARK(BM_Cotizacion_Suma);
+
+void BM_Cotizacion_Suma_Base_doubles(benchmark::State& estado) {
+    const cotizacion::Cotizacion lista = Lista();
+    std::vector<double> pesos;
+    for (std::size_t fila = 0; fila < lista.Cantidad(); ++fila) {
+        pesos.push_back(lista.Peso(fila));
+    }
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(std::accumulate(pesos.begin(), pesos.end(), 0.0L));
+    }
+}
+BENCHMARK(BM_Cotizacion_Suma_Base_doubles);
+
+void BM_Cotizacion_Guarda(benchmark::State& estado) {
+    const cotizacion::Cotizacion lista = Lista();
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("cotizacion.csv"));
+    for (auto _ : estado) {
+        if (!ventanacotizacion::GuardaCsv(ruta, lista, u',')) {
+            estado.SkipWithError("the list could not be saved");
+        }
+    }
+}
+BENCHMARK(BM_Cotizacion_Guarda)->Unit(benchmark::kMillisecond);
+
+void BM_Cotizacion_Abre(benchmark::State& estado) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("cotizacion.csv"));
+    ventanacotizacion::GuardaCsv(ruta, Lista(), u',');
+    for (auto _ : estado) {
+        const auto abierta = ventanacotizacion::AbreCsv(ruta);
+        if (!std::holds_alternative<cotizacion::Cotizacion>(abierta)) {
+            estado.SkipWithError("the saved list does not open");
+        }
+    }
+}
+BENCHMARK(BM_Cotizacion_Abre)->Unit(benchmark::kMillisecond);
+
+// The same bytes written and read back with the standard library.
+void BM_Cotizacion_Base_bytes(benchmark::State& estado) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("cotizacion.csv"));
+    ventanacotizacion::GuardaCsv(ruta, Lista(), u',');
+    QFile archivo(ruta);
+    archivo.open(QIODevice::ReadOnly);
+    const std::string bytes = archivo.readAll().toStdString();
+    const std::string copia = (carpeta.path() + QStringLiteral("/copia.csv")).toStdString();
+    for (auto _ : estado) {
+        std::ofstream(copia, std::ios::binary) << bytes;
+        std::ifstream entrada(copia, std::ios::binary);
+        benchmark::DoNotOptimize(std::string(std::istreambuf_iterator<char>(entrada), {}));
+    }
+}
+BENCHMARK(BM_Cotizacion_Base_bytes)->Unit(benchmark::kMillisecond);
+
+}  // namespace

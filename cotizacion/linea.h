@@ -1,0 +1,53 @@
+// One line of a quote: what the calculation was given and the weight it gave, kept as they were
+// when the line was added. Numbers typed by the user are kept as typed, with "." as the decimal
+// separator whatever the user's is, so that a line reads alike under every regional setting.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "calculo/calculo.h"
+
+namespace cotizacion {
+
+// The material's catalogue row.
+struct Material {
+    std::u16string nombre;
+    std::u16string uns;
+    std::u16string wnr;
+    double pesoEspecifico = 0;  // g/cm3
+    bool operator==(const Material&) const = default;
+};
+
+// A standard pipe: the labels its lists showed and its catalogue row.
+struct Canio {
+    std::u16string nominal;
+    std::u16string cedula;
+    double diametroExterior = 0;  // mm
+    double espesor = 0;           // mm
+    bool operator==(const Canio&) const = default;
+};
+
+struct LineaCotizacion {
+    Material material;
+    int forma = calculo::FormaBarraRedonda;
+    std::array<std::u16string, 3> medidas{u"0", u"0", u"0"};  // every slot, used or not
+    std::array<int, 3> unidades{};                            // length-unit rows
+    std::optional<Canio> canio;                               // standard pipe only
+    std::u16string piezas = u"1";
+    double gramos = 0;      // the weight the calculation gave
+    std::u16string precio;  // per unit of the quote's weight unit; empty: no price
+    bool operator==(const LineaCotizacion&) const = default;
+};
+
+// A number as typed with `separador`, kept with "."; and back. A text that LeeNumero reads with
+// `separador` holds no other "." or `separador`, so the two are each other's inverse there.
+std::u16string ConPunto(std::u16string texto, char16_t separador);
+std::u16string ConSeparador(std::u16string texto, char16_t separador);
+
+// The calculation's inputs for a line with `piezas` pieces in place of its own; the line's
+// numbers read with ".".
+calculo::DatosCalculo DatosDeLinea(const LineaCotizacion& linea, const std::u16string& piezas);
+
+}  // namespace cotizacion

@@ -1,0 +1,292 @@
+// The main window's ways to the quote list: Ctrl+C copies the shown result unless an entry has
+// selected text, the result box's menu (right click, or the context-menu key over it) with
+// "Copiar", "Agregar a la cotización" and "Ver cotización" and their keys, a line added only
+// when a result is shown, the line kept as it was added, the quote window that blocks nothing,
+// and the question before ending with lines never saved.
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "aplicacion/terminacion.h"
+#include "apoyo.h"
+#include "cotizacion/textos.h"
+#include "ventanacotizacion/ventanacotizacion.h"
+
+using namespace prueba;
+
+namespace {
+
+// A 10 mm round bar 1 m long of stainless steel (7.85): 0.617 kg.
+void IngresaBarra(VentanaDePrueba& v) {
+    Escribe(v.Hijo<QLineEdit>("EditMedida1"), QStringLiteral("10"));
+    Escribe(v.Hijo<QLineEdit>("EditMedida3"), QStringLiteral("1000"));
+}
+
+void Calcula(VentanaDePrueba& v) {
+    IngresaBarra(v);
+    v.Hijo<QPushButton>("botCalcular").click();
+}
+
+void Teclea(VentanaDePrueba& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
+    QTest::keyClick(v.form->windowHandle(), tecla, modificadores);
+}
+
+ventanacotizacion::VentanaCotizacion* VentanaCotizacion(VentanaDePrueba& v) {
+    return v.form->findChild<ventanacotizacion::VentanaCotizacion*>();
+}
+
+// The quote window's table, which must be there.
+QAbstractItemModel& Lineas(VentanaDePrueba& v) {
+    auto* ventana = VentanaCotizacion(v);
+    if (!ventana) {
+        qFatal("No quote window");
+    }
+    return *ventana->findChild<QTableView*>(QStringLiteral("tabla"))->model();
+}
+
+QString Celda(VentanaDePrueba& v, int fila, cotizacion::Columna columna) {
+    return Lineas(v).index(fila, static_cast<int>(columna)).data().toString();
+}
+
+// The entries of the menu open now, each as its text and key, then closes it; nothing when no
+// menu is open.
+QStringList EntradasDelMenu() {
+    QStringList entradas;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        return entradas;
+    }
+    for (const QAction* accion : menu->actions()) {
+        entradas << accion->text() + u'\t' + accion->shortcut().toString() +
+                        (accion->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+    }
+    menu->close();
+    return entradas;
+}
+
+}  // namespace
+
+class PruebaCotizacion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
+    void cleanup() {
+        aplicacion::ReiniciaTerminacion();
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void ctrlCCopiaElResultado_data() {
+        QTest::addColumn<QString>("regional");
+        QTest::addColumn<QString>("copiado");
+        QTest::newRow("point") << "C"
+                               << "0.617 Kg";
+        QTest::newRow("comma") << "es_AR"
+                               << "0,617 Kg";
+    }
+
+    void ctrlCCopiaElResultado() {
+        QFETCH(QString, regional);
+        QFETCH(QString, copiado);
+        QLocale::setDefault(QLocale(regional));
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        Calcula(v);
+        QApplication::clipboard()->setText(QStringLiteral("antes"));
+        v.Hijo<QLineEdit>("EditMedida3").setFocus();  // an entry with nothing selected
+        Teclea(v, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), copiado);
+    }
+
+    void ctrlCEnUnaEntradaConTextoElegidoCopiaEseTexto() {
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        Calcula(v);
+        auto& largo = v.Hijo<QLineEdit>("EditMedida3");
+        largo.setFocus();
+        largo.setSelection(0, 2);
+        Teclea(v, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("10"));
+    }
+
+    void ctrlCSinResultadoNoCopiaNada() {
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        QApplication::clipboard()->setText(QStringLiteral("antes"));
+        v.Hijo<QComboBox>("MaterialSel").setFocus();
+        Teclea(v, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("antes"));
+    }
+
+    void menuDelResultadoConClicDerecho() {
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        auto& resultado = v.Hijo<QLabel>("lResultado");
+        QTimer::singleShot(0, this, [&resultado] {
+            QContextMenuEvent clic(QContextMenuEvent::Mouse, resultado.rect().center(),
+                                   resultado.mapToGlobal(resultado.rect().center()));
+            QApplication::sendEvent(&resultado, &clic);
+        });
+        QStringList entradas;
+        QTimer::singleShot(50, this, [&entradas] { entradas = EntradasDelMenu(); });
+        QTRY_VERIFY(!entradas.isEmpty());
+        QCOMPARE(entradas,
+                 QStringList({"Copiar\tCtrl+C (disabled)", "Agregar a la cotización\tCtrl+G",
+                              "Ver cotización\tCtrl+T"}));
+        Calcula(v);
+        QTimer::singleShot(0, this, [&resultado] {
+            QContextMenuEvent clic(QContextMenuEvent::Mouse, resultado.rect().center(),
+                                   resultado.mapToGlobal(resultado.rect().center()));
+            QApplication::sendEvent(&resultado, &clic);
+        });
+        entradas.clear();
+        QTimer::singleShot(50, this, [&entradas] { entradas = EntradasDelMenu(); });
+        QTRY_VERIFY(!entradas.isEmpty());
+        QCOMPARE(entradas.first(), QStringLiteral("Copiar\tCtrl+C"));
+    }
+
+    // The context-menu key opens the box's menu while the pointer is over the box, and the
+    // focused entry's own menu otherwise.
+    void teclaDeMenu_data() {
+        QTest::addColumn<bool>("sobreElResultado");
+        QTest::newRow("pointer over the result box") << true;
+        QTest::newRow("pointer elsewhere") << false;
+    }
+
+    void teclaDeMenu() {
+        QFETCH(bool, sobreElResultado);
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        auto& resultado = v.Hijo<QLabel>("lResultado");
+        auto& entrada = v.Hijo<QLineEdit>("EditMedida1");
+        entrada.setFocus();
+        QTest::mouseMove(sobreElResultado ? static_cast<QWidget*>(&resultado)
+                                          : v.Hijo<QLabel>("Label9").parentWidget(),
+                         sobreElResultado ? resultado.rect().center() : QPoint(5, 5));
+        QStringList entradas;
+        QTimer::singleShot(50, this, [&entradas] { entradas = EntradasDelMenu(); });
+        QContextMenuEvent tecla(QContextMenuEvent::Keyboard, entrada.rect().center(),
+                                entrada.mapToGlobal(entrada.rect().center()));
+        QApplication::sendEvent(&entrada, &tecla);
+        QTRY_VERIFY(!entradas.isEmpty());
+        QCOMPARE(entradas.contains(QStringLiteral("Agregar a la cotización\tCtrl+G")),
+                 sobreElResultado);
+    }
+
+    void agregarSinResultadoCalculaPrimero() {
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        IngresaBarra(v);
+        v.Hijo<QLineEdit>("EditMedida3").setFocus();
+        Teclea(v, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(v.Hijo<QLabel>("lResultado").text(), QStringLiteral("     0.617"));
+        QTRY_VERIFY(VentanaCotizacion(v) && VentanaCotizacion(v)->isVisible());
+        QCOMPARE(Lineas(v).rowCount(), 1);
+        QCOMPARE(Celda(v, 0, cotizacion::Columna::Material),
+                 QStringLiteral("Acero Inoxidable 304 (S30400)"));
+        QCOMPARE(Celda(v, 0, cotizacion::Columna::Medidas),
+                 QStringLiteral("Diámetro: 10 mm; Largo: 1000 mm"));
+        QCOMPARE(Celda(v, 0, cotizacion::Columna::Peso), QStringLiteral("0.617"));
+        // Adding did not take the focus from the main window.
+        QCOMPARE(QApplication::focusWidget(), &v.Hijo<QLineEdit>("EditMedida3"));
+    }
+
+    void agregarConUnNumeroInvalidoNoAgregaNada() {
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        Escribe(v.Hijo<QLineEdit>("EditMedida1"), QStringLiteral("diez"));
+        v.cajas.Responde({Respuesta::Aceptar});
+        Teclea(v, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(v.cajas.TomaVistas(), QList<CajaVista>{CajaNumeroInvalido()});
+        QVERIFY(!VentanaCotizacion(v) || Lineas(v).rowCount() == 0);
+    }
+
+    void unaLineaGuardaLoQueSeAgrego() {
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        Calcula(v);
+        Teclea(v, Qt::Key_G, Qt::ControlModifier);
+        Elige(v.Hijo<QComboBox>("MaterialSel"), 3);  // "Cobre"
+        Escribe(v.Hijo<QLineEdit>("EditMedida1"), QStringLiteral("20"));
+        Elige(v.Hijo<QComboBox>("ComboUnidadPeso"), 2);
+        QCOMPARE(Celda(v, 0, cotizacion::Columna::Material),
+                 QStringLiteral("Acero Inoxidable 304 (S30400)"));
+        QCOMPARE(Celda(v, 0, cotizacion::Columna::Medidas),
+                 QStringLiteral("Diámetro: 10 mm; Largo: 1000 mm"));
+        QCOMPARE(Celda(v, 0, cotizacion::Columna::Peso), QStringLiteral("0.617"));
+    }
+
+    void unCanioGuardaSuMedidaNominalYSuCedula() {
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        Elige(v.Hijo<QComboBox>("FormaSel"), 7);
+        Elige(v.Hijo<QComboBox>("ComboCanio2"), 1);
+        Escribe(v.Hijo<QLineEdit>("EditMedida3"), QStringLiteral("6"));
+        Elige(v.Hijo<QComboBox>("ComboUnidad3"), 2);
+        Teclea(v, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(Celda(v, 0, cotizacion::Columna::Medidas),
+                 QStringLiteral("Diámetro Nominal: %1; Cédula (Sch.): %2; Largo: 6 m")
+                     .arg(v.Hijo<QComboBox>("ComboCanio1").currentText(),
+                          v.Hijo<QComboBox>("ComboCanio2").currentText()));
+        QCOMPARE(Celda(v, 0, cotizacion::Columna::Peso),
+                 v.Hijo<QLabel>("lResultado").text().trimmed());
+    }
+
+    void laVentanaDeCotizacionNoBloqueaLaPrincipal() {
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        Teclea(v, Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(VentanaCotizacion(v) && VentanaCotizacion(v)->isActiveWindow());
+        QVERIFY(!QApplication::activeModalWidget());
+        v.form->activateWindow();
+        QTRY_VERIFY(v.form->isActiveWindow());
+        Calcula(v);
+        QCOMPARE(v.Hijo<QLabel>("lResultado").text(), QStringLiteral("     0.617"));
+        // Closing it keeps the list.
+        Teclea(v, Qt::Key_G, Qt::ControlModifier);
+        VentanaCotizacion(v)->close();
+        Teclea(v, Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(VentanaCotizacion(v)->isVisible());
+        QCOMPARE(Lineas(v).rowCount(), 1);
+    }
+
+    void terminarConLineasSinGuardarPregunta() {
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        Calcula(v);
+        Teclea(v, Qt::Key_G, Qt::ControlModifier);
+        const CajaVista pregunta{QStringLiteral("Cotización sin guardar"),
+                                 QStringLiteral("La cotización tiene líneas que no se guardaron. "
+                                                "¿Desea guardarlas?"),
+                                 QMessageBox::NoButton};
+        v.cajas.Responde({Respuesta::Escape});  // "Cancelar"
+        v.Hijo<QPushButton>("BitBtn2").click();
+        QCOMPARE(v.cajas.TomaVistas(), QList<CajaVista>{pregunta});
+        QVERIFY(v.form->isVisible());
+        v.cajas.Responde({Respuesta::Descartar});  // "No guardar"
+        v.Hijo<QPushButton>("BitBtn2").click();
+        QCOMPARE(v.cajas.TomaVistas(), QList<CajaVista>{pregunta});
+        QVERIFY(!v.form->isVisible());
+    }
+
+    void terminarSinLineasNoPregunta() {
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        Teclea(v, Qt::Key_T, Qt::ControlModifier);
+        v.Hijo<QPushButton>("BitBtn2").click();
+        QVERIFY(!v.form->isVisible());
+        QVERIFY(v.cajas.TomaVistas().isEmpty());
+    }
+};
+
+QTEST_MAIN(PruebaCotizacion)
+#include "prueba_cotizacion.moc"

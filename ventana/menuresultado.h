@@ -1,0 +1,40 @@
+// The result box's menu and the main window's shortcuts for it: "Copiar" (Ctrl+C),
+// "Agregar a la cotización" (Ctrl+G) and "Ver cotización" (Ctrl+T), each entry showing its key.
+// The menu opens with a right click on the box, and with the context-menu key while the pointer
+// is over it; elsewhere that key keeps its usual menu. Ctrl+C in an entry with selected text
+// stays the entry's own copy.
+#pragma once
+
+#include <QAction>
+#include <QObject>
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+namespace ventana {
+
+class MenuResultado : public QObject {
+    Q_OBJECT
+
+public:
+    // The menu of `resultado` in `ventana`; each entry runs its action, which the window owns.
+    MenuResultado(QWidget& ventana, QLabel& resultado, std::function<void()> copiar,
+                  std::function<void()> agregar, std::function<void()> ver);
+    ~MenuResultado() override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void Abre(const QPoint& lugar);
+    bool PunteroSobreElResultado() const;
+
+    QWidget& ventana;
+    QLabel& resultado;
+    QAction copiar;
+    QAction agregar;
+    QAction ver;
+};
+
+}  // namespace ventana

@@ -1,0 +1,170 @@
+#include "ventanacotizacion/modelocotizacion.h"
+
+#include <QStringView>
+#include <utility>
+
+#include "aplicacion/regional.h"
+#include "cotizacion/textos.h"
+
+namespace ventanacotizacion {
+namespace {
+
+using cotizacion::Columna;
+
+Columna ColumnaDe(int seccion) {
+    return cotizacion::Columnas[static_cast<std::size_t>(seccion)];
+}
+
+int Seccion(Columna columna) {
+    return static_cast<int>(columna);
+}
+
+bool EsNumero(Columna columna) {
+    return columna == Columna::Numero || columna == Columna::Piezas || columna == Columna::Peso ||
+           columna == Columna::Precio || columna == Columna::Importe;
+}
+
+QString Texto(const std::u16string& texto) {
+    return QStringView(texto).toString();
+}
+
+}  // namespace
+
+ModeloCotizacion::ModeloCotizacion(QObject* padre) : QAbstractTableModel(padre) {}
+
+int ModeloCotizacion::rowCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : static_cast<int>(lista.Cantidad());
+}
+
+int ModeloCotizacion::columnCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : static_cast<int>(cotizacion::Columnas.size());
+}
+
+QVariant ModeloCotizacion::data(const QModelIndex& indice, int rol) const {
+    if (!indice.isValid()) {
+        return {};
+    }
+    const Columna columna = ColumnaDe(indice.column());
+    switch (rol) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return Texto(cotizacion::Celda(lista, static_cast<std::size_t>(indice.row()), columna,
+                                           aplicacion::SeparadorDecimal()));
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignVCenter |
+                                       (EsNumero(columna) ? Qt::AlignRight : Qt::AlignLeft));
+        default:
+            return {};
+    }
+}
+
+QVariant ModeloCotizacion::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
+    if (orientacion != Qt::Horizontal || rol != Qt::DisplayRole) {
+        return QAbstractTableModel::headerData(seccion, orientacion, rol);
+    }
+    return Texto(cotizacion::Encabezado(ColumnaDe(seccion), lista.UnidadPeso()));
+}
+
+Qt::ItemFlags ModeloCotizacion::flags(const QModelIndex& indice) const {
+    Qt::ItemFlags banderas = QAbstractTableModel::flags(indice);
+    const Columna columna = ColumnaDe(indice.column());
+    if (columna == Columna::Piezas || columna == Columna::Precio) {
+        banderas |= Qt::ItemIsEditable;
+    }
+    return banderas;
+}
+
+bool ModeloCotizacion::setData(const QModelIndex& indice, const QVariant& valor, int rol) {
+    if (!indice.isValid() || rol != Qt::EditRole) {
+        return false;
+    }
+    const QString texto = valor.toString();
+    if (texto == data(indice, Qt::EditRole).toString()) {
+        return true;  // left as it was
+    }
+    const auto fila = static_cast<std::size_t>(indice.row());
+    const std::u16string tecleado = texto.toStdU16String();
+    const char16_t separador = aplicacion::SeparadorDecimal();
+    const Columna columna = ColumnaDe(indice.column());
+    const bool aceptado = columna == Columna::Piezas ? lista.FijaPiezas(fila, tecleado, separador)
+                                                     : lista.FijaPrecio(fila, tecleado, separador);
+    if (!aceptado) {
+        emit Rechazado(indice);
+        return false;
+    }
+    emit dataChanged(index(indice.row(), 0), index(indice.row(), columnCount() - 1));
+    AlCambiar();
+    return true;
+}
+
+void ModeloCotizacion::Agrega(cotizacion::LineaCotizacion linea) {
+    const int fila = rowCount();
+    beginInsertRows({}, fila, fila);
+    lista.Agrega(std::move(linea));
+    endInsertRows();
+    AlCambiar();
+}
+
+void ModeloCotizacion::Quita(int fila) {
+    beginRemoveRows({}, fila, fila);
+    lista.Quita(static_cast<std::size_t>(fila));
+    endRemoveRows();
+    if (fila < rowCount()) {  // the lines after it are numbered again
+        emit dataChanged(index(fila, Seccion(Columna::Numero)),
+                         index(rowCount() - 1, Seccion(Columna::Numero)));
+    }
+    AlCambiar();
+}
+
+void ModeloCotizacion::Sube(int fila) {
+    if (fila <= 0 || fila >= rowCount()) {
+        return;
+    }
+    beginMoveRows({}, fila, fila, {}, fila - 1);
+    lista.Sube(static_cast<std::size_t>(fila));
+    endMoveRows();
+    emit dataChanged(index(fila - 1, Seccion(Columna::Numero)),
+                     index(fila, Seccion(Columna::Numero)));
+    AlCambiar();
+}
+
+void ModeloCotizacion::Baja(int fila) {
+    if (fila < 0 || fila + 1 >= rowCount()) {
+        return;
+    }
+    // The row goes before the one after its neighbour.
+    beginMoveRows({}, fila, fila, {}, fila + 2);
+    lista.Baja(static_cast<std::size_t>(fila));
+    endMoveRows();
+    emit dataChanged(index(fila, Seccion(Columna::Numero)),
+                     index(fila + 1, Seccion(Columna::Numero)));
+    AlCambiar();
+}
+
+void ModeloCotizacion::FijaUnidadPeso(int unidad) {
+    if (unidad == lista.UnidadPeso()) {
+        return;
+    }
+    lista.FijaUnidadPeso(unidad);
+    emit headerDataChanged(Qt::Horizontal, Seccion(Columna::Peso), Seccion(Columna::Precio));
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, Seccion(Columna::Peso)),
+                         index(rowCount() - 1, Seccion(Columna::Importe)));
+    }
+    AlCambiar();
+}
+
+void ModeloCotizacion::Reemplaza(cotizacion::Cotizacion abierta) {
+    beginResetModel();
+    lista = std::move(abierta);
+    endResetModel();
+    modificada = false;
+    emit Cambiada();
+}
+
+void ModeloCotizacion::AlCambiar() {
+    modificada = true;
+    emit Cambiada();
+}
+
+}  // namespace ventanacotizacion
