@@ -238,8 +238,10 @@ std::u16string EscribeCsv(const Cotizacion& cotizacion, char16_t separadorDecima
     std::u16string texto;
     const auto agregaFila = [&](const std::array<std::u16string, CantCampos>& campos) {
         for (std::size_t campo = 0; campo < campos.size(); ++campo) {
-            texto += (campo > 0 ? std::u16string(1, separador) : u"") +
-                     Entrecomillado(campos[campo], separador);
+            if (campo > 0) {
+                texto += separador;
+            }
+            texto += Entrecomillado(campos[campo], separador);
         }
         texto += u"\r\n";
     };

@@ -38,7 +38,10 @@ std::u16string Medidas(const LineaCotizacion& linea, char16_t separador) {
             valor = ConSeparador(linea.medidas[ranura], separador) + u' ' +
                     Texto(numeros::Unidades[static_cast<std::size_t>(linea.unidades[ranura])]);
         }
-        texto += (texto.empty() ? u"" : u"; ") + Texto(leyendas[ranura]) + u": " + valor;
+        if (!texto.empty()) {
+            texto += u"; ";
+        }
+        texto.append(leyendas[ranura]).append(u": ").append(valor);
     }
     return texto;
 }
@@ -65,9 +68,9 @@ std::u16string Encabezado(Columna columna, int unidadPeso) {
         case Columna::Piezas:
             return u"Piezas";
         case Columna::Peso:
-            return u"Peso (" + unidad + u")";
+            return std::u16string(u"Peso (").append(unidad).append(u")");
         case Columna::Precio:
-            return u"Precio por " + unidad;
+            return std::u16string(u"Precio por ").append(unidad);
         case Columna::Importe:
             return u"Importe";
     }
@@ -127,8 +130,10 @@ std::u16string TablaConTabuladores(const Cotizacion& cotizacion, char16_t separa
         for (const Columna columna : Columnas) {
             // The material and the pipe labels come from the catalogues.
             const bool deCatalogo = columna == Columna::Material || columna == Columna::Medidas;
-            tabla += (columna != Columnas.front() ? u"\t" : u"") +
-                     (deCatalogo ? ComoTexto(celda(columna)) : celda(columna));
+            if (columna != Columnas.front()) {
+                tabla += u'\t';
+            }
+            tabla += deCatalogo ? ComoTexto(celda(columna)) : celda(columna);
         }
         tabla += u"\r\n";
     };

@@ -283,7 +283,7 @@ void VentanaCotizacion::ExportarPdf() {
     documento.setHtml(
         DocumentoHtml(modelo.Cotizacion(), aplicacion::SeparadorDecimal(), QDate::currentDate()));
     documento.print(&impresora);
-    if (!QFileInfo(ruta).isFile()) {
+    if (impresora.printerState() == QPrinter::Error) {
         aplicacion::MuestraMensaje(this,
                                    QStringLiteral("No se pudo escribir «%1».").arg(Nombre(ruta)),
                                    QStringLiteral("Exportar cotización como PDF"));

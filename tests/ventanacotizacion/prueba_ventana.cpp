@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -77,6 +78,10 @@ public:
             QVERIFY(nombre);
             nombre->setText(ruta);
             QTest::keyClick(nombre, Qt::Key_Return);
+            if (modal.isVisible()) {  // left open, it would hold the test forever
+                modal.close();
+                QFAIL(qPrintable(QStringLiteral("the file dialog did not take ") + ruta));
+            }
         });
     }
 
@@ -116,7 +121,10 @@ private:
             modal->close();
             return;
         }
-        respuestas.takeFirst()(*modal);
+        // Answered from a call of its own, so that a box the answer opens finds the poll free.
+        QTimer::singleShot(0, modal, [modal, respuesta = respuestas.takeFirst()] {
+            respuesta(*modal);
+        });
     }
 
     QStringList inesperadas;
@@ -255,7 +263,10 @@ private slots:
         modelo->Agrega(LineaDeGramos(2500, u"3"));
         modelo->MarcaGuardada();
         Contestador contestador;
-        contestador.EligeArchivo(QStringLiteral(TARELMO_ARCHIVOS_PRUEBA "/peso-cambiado.csv"));
+        // Absolute with its drive, as Windows names it: under Wine a path from "/" is not one.
+        contestador.EligeArchivo(
+            QFileInfo(QStringLiteral(TARELMO_ARCHIVOS_PRUEBA "/peso-cambiado.csv"))
+                .absoluteFilePath());
         contestador.Contesta();
         QTest::mouseClick(&Hijo<QPushButton>("botAbrir"), Qt::LeftButton);
         QTRY_VERIFY(contestador.Terminado());
@@ -281,8 +292,23 @@ private slots:
         QVERIFY(pdf.read(5) == "%PDF-");
     }
 
+    void exportarDondeNoSePuedeLoDice() {
+        modelo->Agrega(LineaDeGramos(2500, u"3"));
+        QTemporaryDir carpeta;
+        Contestador contestador;
+        contestador.EligeArchivo(carpeta.filePath(QStringLiteral("no-existe/cotizacion.pdf")));
+        contestador.Contesta();
+        QTest::mouseClick(&Hijo<QPushButton>("botExportarPdf"), Qt::LeftButton);
+        QTRY_VERIFY(contestador.Terminado());
+        QCOMPARE(contestador.titulo, QStringLiteral("Exportar cotización como PDF"));
+        QCOMPARE(contestador.texto, QStringLiteral("No se pudo escribir «cotizacion.pdf»."));
+    }
+
     // The print dialog, sent to a PDF file, prints the quote.
     void imprime() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows prints through its own dialog, which a test cannot answer");
+#endif
         modelo->Agrega(LineaDeGramos(2500, u"3"));
         QTemporaryDir carpeta;
         const QString ruta = carpeta.filePath(QStringLiteral("impresa.pdf"));
