@@ -1,0 +1,54 @@
+// The calculate action turned round: from a weight to the length per piece that weighs it, and
+// to the whole pieces of a typed length that it holds. Every weight here is the calculate
+// action's own, with the length or the piece count as the text the window would hold, so what
+// the answer promises is what "&Calcular" then shows, to the bit.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "calculo/calculo.h"
+
+namespace calculo {
+
+// Why a weight gets no answer.
+enum class SinRespuesta {
+    PesoNoEsNumero,     // the weight asked for is not a number
+    PesoNoPositivo,     // it is zero or less
+    DatoNoEsNumero,     // a dimension or the piece count is not a number, or a value overflows
+    SinPeso,            // with these dimensions and pieces the stock weighs nothing, or less
+    GeometriaInvalida,  // the wall does not fit the outer diameter
+    DemasiadoGrande,    // the answer has more figures than the result can show exactly
+};
+
+// The shortest length per piece, in thousandths of the third dimension's unit, with which the
+// pieces weigh at least the weight asked for: the length rounded up, since a cut length must
+// never weigh less than asked.
+struct LargoPorPieza {
+    std::u16string texto;  // three decimals, no padding, the user's separator
+    Peso peso;             // what the pieces weigh with it
+};
+
+// The most whole pieces of the typed third dimension (of the sphere's diameter, for the sphere)
+// that weigh no more than the weight asked for, and what they weigh.
+struct PiezasEnteras {
+    std::int64_t cantidad = 0;
+    Peso peso;
+};
+
+struct RespuestaLargo {
+    std::optional<LargoPorPieza> largo;  // none for the sphere, whose weight is not linear
+    // For the sphere always; for the rest when the third dimension reads as a number above 0.
+    std::optional<PiezasEnteras> piezas;
+};
+
+// Answers `pesoBuscado`, a text in the unit of `datos.unidadPeso`, for the calculation `datos`
+// with its piece count; the third dimension's text is read only for the whole pieces. Lengths
+// are in the unit of the third dimension. Never throws.
+std::variant<RespuestaLargo, SinRespuesta> LargoParaPeso(const DatosCalculo& datos,
+                                                         std::u16string_view pesoBuscado);
+
+}  // namespace calculo
