@@ -30,6 +30,7 @@
 #include "ventana/modelotabla.h"
 #include "ventana/salidaentrada.h"
 #include "ventanacotizacion/ventanacotizacion.h"
+#include "ventanalargo/dialogolargo.h"
 
 namespace ventana {
 namespace {
@@ -131,7 +132,7 @@ void TForm1::ConectaControles() {
     new BotonPorDefecto(this, ui->botCalcular);
     new MenuResultado(
         *this, *ui->lResultado, [this] { CopiaResultado(); }, [this] { AgregaACotizacion(); },
-        [this] { VerCotizacion(); });
+        [this] { VerCotizacion(); }, [this] { LargoParaUnPeso(); });
 }
 
 void TForm1::FormCreate() {
@@ -334,7 +335,7 @@ void TForm1::botLimpiarClick() {
     FormaSelChange();
 }
 
-void TForm1::botCalcularClick() {
+calculo::DatosCalculo TForm1::DatosDeLaVentana() const {
     calculo::DatosCalculo datos;
     const auto filas = FilasMedida();
     for (std::size_t ranura = 0; ranura < filas.size(); ++ranura) {
@@ -352,7 +353,11 @@ void TForm1::botCalcularClick() {
     datos.espesores = Canios.CanioEspesor;
     datos.unidadPeso = ui->ComboUnidadPeso->currentIndex();
     datos.separador = aplicacion::SeparadorDecimal();
+    return datos;
+}
 
+void TForm1::botCalcularClick() {
+    const calculo::DatosCalculo datos = DatosDeLaVentana();
     const auto avisoGeometria = [this] {
         aplicacion::MuestraMensaje(this, TextoGeometriaInvalida, TituloGeometriaInvalida);
     };
@@ -408,6 +413,16 @@ void TForm1::AgregaACotizacion() {
 
 void TForm1::VerCotizacion() {
     VentanaDeCotizacion().Muestra();
+}
+
+void TForm1::LargoParaUnPeso() {
+    ventanalargo::DialogoLargo dialogo(
+        DatosDeLaVentana(),
+        Texto(Materiales.MatNombre[static_cast<std::size_t>(estado.MaterialActual)]), this);
+    if (dialogo.exec() == QDialog::Accepted) {
+        ui->EditMedida3->setText(dialogo.Largo());
+        botCalcularClick();
+    }
 }
 
 ventanacotizacion::VentanaCotizacion& TForm1::VentanaDeCotizacion() {

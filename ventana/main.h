@@ -102,15 +102,21 @@ private:
     void LimpiaResultado();
     void botLimpiarClick();
     void botCalcularClick();
+    // The calculation as the window's controls and state hold it.
+    calculo::DatosCalculo DatosDeLaVentana() const;
     cotizacion::LineaCotizacion LineaDeCotizacion(const calculo::DatosCalculo& datos,
                                                   double gramos) const;
     void BitBtn1Click();
     void BitBtn2Click();
 
-    // The result box's menu: the shown result copied, added to the quote list, and the list.
+    // The result box's menu: the shown result copied, added to the quote list, the list, and
+    // the length for a weight.
     void CopiaResultado();
     void AgregaACotizacion();
     void VerCotizacion();
+    // "Largo para un peso": the length it answers, when used, goes to the third dimension and
+    // is calculated.
+    void LargoParaUnPeso();
     ventanacotizacion::VentanaCotizacion& VentanaDeCotizacion();
 
     void DisplayHint(const QString& pista);

@@ -12,17 +12,20 @@
 namespace ventana {
 
 MenuResultado::MenuResultado(QWidget& ventana, QLabel& resultado, std::function<void()> copiar,
-                             std::function<void()> agregar, std::function<void()> ver)
+                             std::function<void()> agregar, std::function<void()> ver,
+                             std::function<void()> largo)
     : QObject(&ventana),
       ventana(ventana),
       resultado(resultado),
       copiar(QStringLiteral("Copiar")),
       agregar(QStringLiteral("Agregar a la cotización")),
-      ver(QStringLiteral("Ver cotización")) {
+      ver(QStringLiteral("Ver cotización")),
+      largo(QStringLiteral("Largo para un peso")) {
     const std::pair<QAction*, std::function<void()>> acciones[] = {
         {&this->copiar, std::move(copiar)},
         {&this->agregar, std::move(agregar)},
         {&this->ver, std::move(ver)},
+        {&this->largo, std::move(largo)},
     };
     for (auto& [accion, hace] : acciones) {
         connect(accion, &QAction::triggered, this, hace);
@@ -33,6 +36,7 @@ MenuResultado::MenuResultado(QWidget& ventana, QLabel& resultado, std::function<
     // Escape.
     this->agregar.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     this->ver.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    this->largo.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
     resultado.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&resultado, &QWidget::customContextMenuRequested, this,
@@ -73,6 +77,8 @@ void MenuResultado::Abre(const QPoint& lugar) {
     QMenu menu(&ventana);
     copiar.setEnabled(!resultado.text().isEmpty());
     menu.addActions({&copiar, &agregar, &ver});
+    menu.addSeparator();
+    menu.addAction(&largo);
     menu.exec(lugar);
     copiar.setEnabled(true);
 }

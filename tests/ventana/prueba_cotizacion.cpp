@@ -1,8 +1,8 @@
 // The main window's ways to the quote list: Ctrl+C copies the shown result unless an entry has
 // selected text, the result box's menu (right click, or the context-menu key over it) with
-// "Copiar", "Agregar a la cotización" and "Ver cotización" and their keys, a line added only
-// when a result is shown, the line kept as it was added, the quote window that blocks nothing,
-// and the question before ending with lines never saved.
+// "Copiar", "Agregar a la cotización", "Ver cotización" and "Largo para un peso" and their keys,
+// a line added only when a result is shown, the line kept as it was added, the quote window that
+// blocks nothing, and the question before ending with lines never saved.
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
@@ -55,8 +55,8 @@ QString Celda(VentanaDePrueba& v, int fila, cotizacion::Columna columna) {
     return Lineas(v).index(fila, static_cast<int>(columna)).data().toString();
 }
 
-// The entries of the menu open now, each as its text and key, then closes it; nothing when no
-// menu is open.
+// The entries of the menu open now, each as its text and key ("-" for a separator), then closes
+// it; nothing when no menu is open.
 QStringList EntradasDelMenu() {
     QStringList entradas;
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -64,6 +64,10 @@ QStringList EntradasDelMenu() {
         return entradas;
     }
     for (const QAction* accion : menu->actions()) {
+        if (accion->isSeparator()) {
+            entradas << QStringLiteral("-");
+            continue;
+        }
         entradas << accion->text() + u'\t' + accion->shortcut().toString() +
                         (accion->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
     }
@@ -141,7 +145,7 @@ private slots:
         QTRY_VERIFY(!entradas.isEmpty());
         QCOMPARE(entradas,
                  QStringList({"Copiar\tCtrl+C (disabled)", "Agregar a la cotización\tCtrl+G",
-                              "Ver cotización\tCtrl+T"}));
+                              "Ver cotización\tCtrl+T", "-", "Largo para un peso\tCtrl+L"}));
         Calcula(v);
         QTimer::singleShot(0, this, [&resultado] {
             QContextMenuEvent clic(QContextMenuEvent::Mouse, resultado.rect().center(),
