@@ -419,7 +419,9 @@ void TForm1::LargoParaUnPeso() {
     ventanalargo::DialogoLargo dialogo(
         DatosDeLaVentana(),
         Texto(Materiales.MatNombre[static_cast<std::size_t>(estado.MaterialActual)]), this);
-    if (dialogo.exec() == QDialog::Accepted) {
+    const bool usarLargo = dialogo.exec() == QDialog::Accepted;
+    activateWindow();  // where no window manager gives the window back its activation
+    if (usarLargo) {
         ui->EditMedida3->setText(dialogo.Largo());
         botCalcularClick();
     }

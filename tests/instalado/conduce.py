@@ -233,6 +233,22 @@ def desde_carpeta_sin_catalogos(carpeta):
         espera("the result 8.100", lambda: resultado.name.strip(), lambda r: r == "8.100")
         anota("typed 10 x 100 x 1000 mm, 3 pieces; Enter shows 8.100 Kg")
 
+        # 27 kg in the three pieces: 27000 g / 8.1 g a millimetre = 3333.3333 mm, rounded up.
+        pulsa("ctrl+l")
+        largo_para_peso = espera("the dialog Largo para un peso",
+                                 lambda: ventanas(app).get("Largo para un peso"))
+        llena(largo_para_peso, "Peso buscado", "27")
+        largo = busca(largo_para_peso, pyatspi.ROLE_LABEL, descripcion="Largo por pieza")
+        espera("the length 3333.334 mm", lambda: largo.name, lambda l: l == "3333.334 mm")
+        anota("Ctrl+L opened Largo para un peso; 27 Kg gives 3333.334 mm a piece")
+        pulsa("alt+u")
+        espera("the dialog closed", lambda: "Largo para un peso" not in ventanas(app))
+        campo_largo = busca(ventana, pyatspi.ROLE_TEXT, nombre="Largo")
+        espera("the length in the window", lambda: texto_de(campo_largo),
+               lambda texto: texto == "3333.334")
+        espera("the result 27.000", lambda: resultado.name.strip(), lambda r: r == "27.000")
+        anota("Alt+U (Usar este largo) put 3333.334 in Largo and shows 27.000 Kg")
+
         pulsa("alt+i")
         dialogo = espera("the information dialog", lambda: ventanas(app).get("Información"))
         with open(os.path.join(CARPETA_DATOS, "licencia.txt"), encoding="cp1252") as f:
