@@ -72,8 +72,7 @@ private slots:
                  {"material", "forma", "unidadPeso", "largo", "pesoLargo", "enteras"}) {
                 vistos << Texto(dialogo, etiqueta);
             }
-            QTest::mouseClick(dialogo.findChild<QPushButton*>(QStringLiteral("botUsar")),
-                              Qt::LeftButton);
+            dialogo.findChild<QPushButton*>(QStringLiteral("botUsar"))->click();
         });
         v.Hijo<QLineEdit>("EditMedida3").setFocus();  // an entry does not take the key
         Teclea(v, Qt::Key_L, Qt::ControlModifier);
@@ -97,8 +96,7 @@ private slots:
         v.cajas.AlAbrirDialogo([](QDialog& dialogo) {
             QTest::keyClicks(dialogo.findChild<QLineEdit*>(QStringLiteral("editPeso")),
                              QStringLiteral("25"));
-            QTest::mouseClick(dialogo.findChild<QPushButton*>(QStringLiteral("botCerrar")),
-                              Qt::LeftButton);
+            dialogo.findChild<QPushButton*>(QStringLiteral("botCerrar"))->click();
         });
         Teclea(v, Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(v.cajas.TomaVistas().size(), 1);
