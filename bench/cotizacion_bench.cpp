@@ -26,7 +26,7 @@ cotizacion::LineaCotizacion Linea(int numero) {
     linea.material = {u"Acero Inoxidable 304", u"S30400", u"1.4301", 7.85};
     linea.medidas = {std::u16string(u"1") + static_cast<char16_t>(u'0' + numero % 10), u"0", u"6"};
     linea.unidades = {0, 0, 2};
-    linea.piezas = u"3";
+    linea.piezas = std::u16string(u"3");
     linea.gramos =
         calculo::CalculaPesoExacto(cotizacion::DatosDeLinea(linea, linea.piezas), {})->gramos;
     linea.precio = u"12.345";
