@@ -4,12 +4,19 @@
 // loop is then never started; while the loop runs, every running event loop returns at once.
 #pragma once
 
+#include <functional>
+
 class QApplication;
 
 namespace aplicacion {
 
 void SolicitaTerminacion();
 bool TerminacionSolicitada();
+
+// Runs `accion` at the next request to end, before the request takes effect, so that modal
+// windows still work in it: the place to offer saving what the end would lose. An empty
+// function clears it.
+void AlSolicitarTerminacion(std::function<void()> accion);
 
 // Runs the main event loop unless the end has been requested; the program's exit status is 0
 // in every case.

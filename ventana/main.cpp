@@ -78,6 +78,13 @@ TForm1::TForm1(QWidget* padre)
     ConectaControles();
     FormCreate();
     ui->MaterialSel->setFocus();
+    // The information dialog ends the program when its terms file is gone: the quote's lines
+    // never saved are offered for saving first.
+    aplicacion::AlSolicitarTerminacion([this] {
+        if (listaCotizacion.SinGuardar()) {
+            VentanaDeCotizacion().GuardaAntesDeTerminar();
+        }
+    });
 }
 
 void TForm1::CompletaDisenio() {
@@ -98,7 +105,9 @@ void TForm1::CompletaDisenio() {
     move(screen()->availableGeometry().center() - rect().center());
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    aplicacion::AlSolicitarTerminacion({});
+}
 
 void TForm1::ConectaControles() {
     // Lists answer the user's picks only, never the program's own selections.

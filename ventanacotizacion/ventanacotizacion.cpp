@@ -206,6 +206,14 @@ bool VentanaCotizacion::Guardar() {
 }
 
 bool VentanaCotizacion::GuardaSiHaceFalta() {
+    return PreguntaSiGuardar(true);
+}
+
+void VentanaCotizacion::GuardaAntesDeTerminar() {
+    PreguntaSiGuardar(false);
+}
+
+bool VentanaCotizacion::PreguntaSiGuardar(bool cancelable) {
     if (!modelo.SinGuardar()) {
         return true;
     }
@@ -216,9 +224,10 @@ bool VentanaCotizacion::GuardaSiHaceFalta() {
     QPushButton* guardar = caja.addButton(QStringLiteral("&Guardar"), QMessageBox::AcceptRole);
     QPushButton* descartar =
         caja.addButton(QStringLiteral("&No guardar"), QMessageBox::DestructiveRole);
-    QPushButton* cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
     caja.setDefaultButton(guardar);
-    caja.setEscapeButton(cancelar);
+    caja.setEscapeButton(cancelable
+                             ? caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole)
+                             : descartar);
     caja.exec();
     if (caja.clickedButton() == descartar) {
         return true;

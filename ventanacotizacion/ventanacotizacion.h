@@ -32,8 +32,13 @@ public:
     // When the list has lines never saved, asks whether to save them: true when they were
     // saved or the user chose not to, false when the user cancelled or the saving failed.
     bool GuardaSiHaceFalta();
+    // The same question when the program must end anyway: save them or let them go.
+    void GuardaAntesDeTerminar();
 
 private:
+    // Asks whether to save the lines never saved, with a "Cancelar" button when `cancelable`;
+    // true when they were saved or let go.
+    bool PreguntaSiGuardar(bool cancelable);
     void MuestraTotales();
     void AlRechazar(const QModelIndex& indice);
     int FilaActual() const;

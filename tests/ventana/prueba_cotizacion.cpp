@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -280,6 +281,23 @@ private slots:
         v.Hijo<QPushButton>("BitBtn2").click();
         QCOMPARE(v.cajas.TomaVistas(), QList<CajaVista>{pregunta});
         QVERIFY(!v.form->isVisible());
+    }
+
+    // Without its terms file the information dialog ends the program; the lines never saved
+    // are offered for saving first.
+    void terminarPorFaltaDeLicenciaOfreceGuardar() {
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        Calcula(v);
+        Teclea(v, Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(QFile::remove(QStringLiteral("licencia.txt")));
+        v.cajas.Responde({Respuesta::Aceptar, Respuesta::Escape});
+        v.Hijo<QPushButton>("BitBtn1").click();
+        const QList<CajaVista> vistas = v.cajas.TomaVistas();
+        QCOMPARE(vistas.size(), 2);
+        QCOMPARE(vistas[0].texto, QStringLiteral("Error al cargar la licencia"));
+        QCOMPARE(vistas[1].titulo, QStringLiteral("Cotización sin guardar"));
+        QVERIFY(aplicacion::TerminacionSolicitada());
     }
 
     void terminarSinLineasNoPregunta() {
