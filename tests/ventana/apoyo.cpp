@@ -186,4 +186,13 @@ void Escribe(QLineEdit& entrada, const QString& texto) {
     }
 }
 
+void IngresaBarra(VentanaDePrueba& v) {
+    Escribe(v.Hijo<QLineEdit>("EditMedida1"), QStringLiteral("10"));
+    Escribe(v.Hijo<QLineEdit>("EditMedida3"), QStringLiteral("1000"));
+}
+
+void Teclea(VentanaDePrueba& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
+    QTest::keyClick(v.form->windowHandle(), tecla, modificadores);
+}
+
 }  // namespace prueba

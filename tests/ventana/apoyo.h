@@ -134,4 +134,11 @@ QStringList Entradas(const QComboBox& lista);
 // The user puts the focus in the entry and replaces its text by typing.
 void Escribe(QLineEdit& entrada, const QString& texto);
 
+// The user types a round bar 10 mm across and 1000 mm long: 0.617 kg of the stainless steel
+// (7.85) the window starts on.
+void IngresaBarra(VentanaDePrueba& v);
+
+// A key pressed in the window, which the focused control sees first.
+void Teclea(VentanaDePrueba& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores);
+
 }  // namespace prueba

@@ -24,19 +24,9 @@ using namespace prueba;
 
 namespace {
 
-// A 10 mm round bar 1 m long of stainless steel (7.85): 0.617 kg.
-void IngresaBarra(VentanaDePrueba& v) {
-    Escribe(v.Hijo<QLineEdit>("EditMedida1"), QStringLiteral("10"));
-    Escribe(v.Hijo<QLineEdit>("EditMedida3"), QStringLiteral("1000"));
-}
-
 void Calcula(VentanaDePrueba& v) {
     IngresaBarra(v);
     v.Hijo<QPushButton>("botCalcular").click();
-}
-
-void Teclea(VentanaDePrueba& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
-    QTest::keyClick(v.form->windowHandle(), tecla, modificadores);
 }
 
 ventanacotizacion::VentanaCotizacion* VentanaCotizacion(VentanaDePrueba& v) {

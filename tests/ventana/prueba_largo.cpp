@@ -15,16 +15,6 @@ using namespace prueba;
 
 namespace {
 
-// A round bar 10 mm across of stainless steel (7.85), 1000 mm long: 0.617 kg a piece.
-void IngresaBarra(VentanaDePrueba& v) {
-    Escribe(v.Hijo<QLineEdit>("EditMedida1"), QStringLiteral("10"));
-    Escribe(v.Hijo<QLineEdit>("EditMedida3"), QStringLiteral("1000"));
-}
-
-void Teclea(VentanaDePrueba& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
-    QTest::keyClick(v.form->windowHandle(), tecla, modificadores);
-}
-
 QString Texto(QDialog& dialogo, const char* etiqueta) {
     return dialogo.findChild<QLabel*>(QString::fromLatin1(etiqueta))->text();
 }
