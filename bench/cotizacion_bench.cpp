@@ -34,11 +34,11 @@ cotizacion::LineaCotizacion Linea(int numero) {
 }
 
 cotizacion::Cotizacion Lista() {
-    std::vector<cotizacion::LineaCotizacion> lineas;
+    cotizacion::Cotizacion lista(Kg);
     for (int numero = 0; numero < Lineas; ++numero) {
-        lineas.push_back(Linea(numero));
+        lista.AgregaGuardada(Linea(numero));
     }
-    return cotizacion::Cotizacion(Kg, std::move(lineas));
+    return lista;
 }
 
 void BM_Cotizacion_AgregaLinea(benchmark::State& estado) {
@@ -122,7 +122,7 @@ void BM_Cotizacion_Abre(benchmark::State& estado) {
     ventanacotizacion::GuardaCsv(ruta, Lista(), u',');
     for (auto _ : estado) {
         const auto abierta = ventanacotizacion::AbreCsv(ruta);
-        if (!std::holds_alternative<cotizacion::Cotizacion>(abierta)) {
+        if (!std::holds_alternative<cotizacion::CsvLeido>(abierta)) {
             estado.SkipWithError("the saved list does not open");
         }
     }

@@ -40,7 +40,8 @@ enum Campo : std::size_t {
     CantCampos,
 };
 
-std::array<std::u16string, CantCampos> Encabezados(int unidadPeso) {
+// The header row with the weight unit named `unidad`.
+std::array<std::u16string, CantCampos> Encabezados(std::u16string_view unidad) {
     return {
         u"Nº",
         u"Material",
@@ -59,8 +60,8 @@ std::array<std::u16string, CantCampos> Encabezados(int unidadPeso) {
         u"Diámetro exterior (mm)",
         u"Espesor (mm)",
         u"Piezas",
-        Encabezado(Columna::Peso, unidadPeso),
-        Encabezado(Columna::Precio, unidadPeso),
+        Encabezado(Columna::Peso, unidad),
+        Encabezado(Columna::Precio, unidad),
         u"Importe",
         u"Peso exacto (g)",
     };
@@ -77,7 +78,7 @@ std::u16string Exacto(double valor, char16_t separadorDecimal) {
     return ConSeparador(std::u16string(cifras.data(), fin), separadorDecimal);
 }
 
-// The finite double an Exacto text stands for.
+// The finite double a number written by Exacto or by a spreadsheet stands for.
 std::optional<double> LeeExacto(std::u16string_view texto, char16_t separadorDecimal) {
     std::string ascii;
     for (const char16_t letra : ConPunto(std::u16string(texto), separadorDecimal)) {
@@ -92,6 +93,18 @@ std::optional<double> LeeExacto(std::u16string_view texto, char16_t separadorDec
         return std::nullopt;
     }
     return valor;
+}
+
+// Whether two numbers agree in the fifteen significant figures a spreadsheet keeps of a number.
+bool IgualesEnQuinceCifras(double uno, double otro) {
+    const auto cifras = [](double valor) {
+        std::array<char, 32> texto{};
+        const auto fin = std::to_chars(texto.data(), texto.data() + texto.size(), valor,
+                                       std::chars_format::scientific, 14)
+                             .ptr;
+        return std::string(texto.data(), fin);
+    };
+    return uno == otro || cifras(uno) == cifras(otro);
 }
 
 std::u16string Entrecomillado(const std::u16string& campo, char16_t separador) {
@@ -166,6 +179,15 @@ std::optional<int> Posicion(const std::array<std::u16string_view, N>& tabla,
     return static_cast<int>(encontrado - tabla.begin());
 }
 
+// "la medida 1 «diez» no es un número": a field's name, its text and what is wrong with it.
+std::u16string Falla(std::u16string_view campo, std::u16string_view texto,
+                     std::u16string_view porque) {
+    return std::u16string(campo).append(u" «").append(texto).append(u"» ").append(porque);
+}
+
+// A line of the file, or why it cannot stand in the quote.
+using LineaOMotivo = std::variant<LineaCotizacion, std::u16string>;
+
 // A number typed by the user, read with the file's separator and kept with ".".
 std::optional<std::u16string> Tecleado(const std::u16string& texto, char16_t separadorDecimal) {
     if (!numeros::LeeNumero(texto, separadorDecimal)) {
@@ -174,25 +196,32 @@ std::optional<std::u16string> Tecleado(const std::u16string& texto, char16_t sep
     return ConPunto(texto, separadorDecimal);
 }
 
-std::optional<LineaCotizacion> LeeLinea(const std::vector<std::u16string>& campos,
-                                        char16_t separadorDecimal) {
-    if (campos.size() != CantCampos) {
-        return std::nullopt;
-    }
-    LineaCotizacion linea;
+// The material, the shape, the dimensions and the pipe.
+std::optional<std::u16string> LeeMedidas(const std::vector<std::u16string>& campos,
+                                         char16_t separadorDecimal, LineaCotizacion& linea) {
+    const std::u16string_view noEsNumero = u"no es un número";
     linea.material = {DeTexto(campos[Nombre]), DeTexto(campos[Uns]), DeTexto(campos[Wnr])};
     const auto pesoEspecifico = LeeExacto(campos[PesoEspecifico], separadorDecimal);
-    const auto forma = Posicion(calculo::FormasNombre, campos[Forma]);
-    if (!pesoEspecifico || !forma) {
-        return std::nullopt;
+    if (!pesoEspecifico) {
+        return Falla(u"el peso específico", campos[PesoEspecifico], noEsNumero);
     }
     linea.material.pesoEspecifico = *pesoEspecifico;
+    const auto forma = Posicion(calculo::FormasNombre, campos[Forma]);
+    if (!forma) {
+        return Falla(u"la forma", campos[Forma], u"no es una de las del programa");
+    }
     linea.forma = *forma;
     for (std::size_t ranura = 0; ranura < 3; ++ranura) {
-        const auto medida = Tecleado(campos[Medida1 + 2 * ranura], separadorDecimal);
-        const auto unidad = Posicion(numeros::Unidades, campos[Unidad1 + 2 * ranura]);
-        if (!medida || !unidad) {
-            return std::nullopt;
+        const std::u16string numero(1, static_cast<char16_t>(u'1' + ranura));
+        const std::u16string& textoMedida = campos[Medida1 + 2 * ranura];
+        const std::u16string& textoUnidad = campos[Unidad1 + 2 * ranura];
+        const auto medida = Tecleado(textoMedida, separadorDecimal);
+        if (!medida) {
+            return Falla(u"la medida " + numero, textoMedida, noEsNumero);
+        }
+        const auto unidad = Posicion(numeros::Unidades, textoUnidad);
+        if (!unidad) {
+            return Falla(u"la unidad " + numero, textoUnidad, u"no es una de las del programa");
         }
         linea.medidas[ranura] = *medida;
         linea.unidades[ranura] = *unidad;
@@ -200,35 +229,111 @@ std::optional<LineaCotizacion> LeeLinea(const std::vector<std::u16string>& campo
     const std::array pipa{Nominal, Cedula, DiametroExterior, Espesor};
     if (linea.forma == calculo::FormaCanio) {
         const auto diametro = LeeExacto(campos[DiametroExterior], separadorDecimal);
+        if (!diametro) {
+            return Falla(u"el diámetro exterior del caño", campos[DiametroExterior], noEsNumero);
+        }
         const auto espesor = LeeExacto(campos[Espesor], separadorDecimal);
-        if (!diametro || !espesor) {
-            return std::nullopt;
+        if (!espesor) {
+            return Falla(u"el espesor del caño", campos[Espesor], noEsNumero);
         }
         linea.canio = Canio{DeTexto(campos[Nominal]), DeTexto(campos[Cedula]), *diametro, *espesor};
     } else if (std::any_of(pipa.begin(), pipa.end(),
                            [&campos](Campo campo) { return !campos[campo].empty(); })) {
-        return std::nullopt;
+        return std::u16string(u"tiene medidas de caño y su forma no es «") +
+               std::u16string(calculo::FormasNombre[calculo::FormaCanio]) + u"»";
     }
-    const auto piezas = Tecleado(campos[Piezas], separadorDecimal);
-    const auto gramos = LeeExacto(campos[Gramos], separadorDecimal);
-    if (!piezas || !gramos) {
-        return std::nullopt;
+    return std::nullopt;
+}
+
+// A line of the file with its weight worked out again from its dimensions and pieces; the
+// file's exact weight must agree with it in fifteen figures.
+LineaOMotivo LeeLinea(const std::vector<std::u16string>& campos, char16_t separadorDecimal) {
+    LineaCotizacion linea;
+    if (auto motivo = LeeMedidas(campos, separadorDecimal, linea)) {
+        return std::move(*motivo);
     }
-    linea.piezas = *piezas;
-    linea.gramos = *gramos;
+    const auto piezas = LeePiezas(campos[Piezas], separadorDecimal);
+    if (const auto* rechazo = std::get_if<Rechazo>(&piezas)) {
+        return Explicacion(*rechazo, campos[Piezas]);
+    }
+    linea.piezas = std::get<std::u16string>(piezas);
     if (!campos[Precio].empty()) {
-        const auto precio = Tecleado(campos[Precio], separadorDecimal);
-        if (!precio) {
-            return std::nullopt;
+        const auto precio = LeePrecio(campos[Precio], separadorDecimal);
+        if (const auto* rechazo = std::get_if<Rechazo>(&precio)) {
+            return Explicacion(*rechazo, campos[Precio]);
         }
-        linea.precio = *precio;
+        linea.precio = std::get<std::u16string>(precio);
     }
-    // The weight the line's own inputs give, to the last bit: anything else is a damaged line.
+    const auto gramos = LeeExacto(campos[Gramos], separadorDecimal);
+    if (!gramos) {
+        return Falla(u"el peso exacto", campos[Gramos], u"no es un número");
+    }
     const auto peso = calculo::CalculaPesoExacto(DatosDeLinea(linea, linea.piezas), {});
-    if (!peso || peso->gramos != linea.gramos) {
-        return std::nullopt;
+    if (!peso) {
+        return u"el peso de sus medidas no cabe en un número";
+    }
+    if (!IgualesEnQuinceCifras(peso->gramos, *gramos)) {
+        return u"el peso no corresponde a sus medidas";
+    }
+    linea.gramos = peso->gramos;
+    if (const auto rechazo = RevisaGramos(linea.gramos)) {
+        return Explicacion(*rechazo,
+                           numeros::MuestraNumero(linea.gramos, 0, 3, separadorDecimal) + u" g");
     }
     return linea;
+}
+
+// Whether a column the file has for the spreadsheet shows what the list shows for the line:
+// both empty, or the same number in fifteen figures.
+bool MuestraLoMismo(const std::u16string& enArchivo, char16_t separadorDecimal,
+                    const std::u16string& enLista) {
+    if (enArchivo.empty() || enLista.empty()) {
+        return enArchivo.empty() && enLista.empty();
+    }
+    const auto archivo = numeros::LeeNumero(enArchivo, separadorDecimal);
+    const auto lista = numeros::LeeNumero(enLista, u'.');
+    return archivo && lista &&
+           IgualesEnQuinceCifras(static_cast<double>(*archivo), static_cast<double>(*lista));
+}
+
+// The file's lines after the header, read with the field and decimal separators given.
+std::variant<CsvLeido, CsvRechazado> LeeLineas(const std::vector<std::u16string_view>& lineas,
+                                               char16_t separadorCampos, char16_t separadorDecimal,
+                                               int unidadPeso) {
+    CsvLeido leido{Cotizacion(unidadPeso), {}};
+    for (std::size_t numero = 1; numero < lineas.size(); ++numero) {
+        const auto campos = Campos(lineas[numero], separadorCampos);
+        if (!campos) {
+            return CsvRechazado{numero + 1,
+                                u"sus campos no se pueden separar: una comilla no se "
+                                u"cierra o le sigue texto"};
+        }
+        if (campos->size() != CantCampos) {
+            return CsvRechazado{numero + 1, u"tiene " + Entero(campos->size()) +
+                                                u" campos y una línea de cotización tiene " +
+                                                Entero(CantCampos)};
+        }
+        auto linea = LeeLinea(*campos, separadorDecimal);
+        if (auto* motivo = std::get_if<std::u16string>(&linea)) {
+            return CsvRechazado{numero + 1, std::move(*motivo)};
+        }
+        const std::u16string precio = std::get<LineaCotizacion>(linea).precio;
+        if (const auto rechazo =
+                leido.cotizacion.AgregaGuardada(std::move(std::get<LineaCotizacion>(linea)))) {
+            // What is left to refuse is an amount too large for its column.
+            return CsvRechazado{numero + 1,
+                                Explicacion(*rechazo, ConSeparador(precio, separadorDecimal))};
+        }
+        const std::size_t fila = leido.cotizacion.Cantidad() - 1;
+        const auto enLista = [&](Columna columna) {
+            return Celda(leido.cotizacion, fila, columna, u'.');
+        };
+        if (!MuestraLoMismo((*campos)[Peso], separadorDecimal, enLista(Columna::Peso)) ||
+            !MuestraLoMismo((*campos)[Importe], separadorDecimal, enLista(Columna::Importe))) {
+            leido.recalculadas.push_back(fila + 1);
+        }
+    }
+    return leido;
 }
 
 }  // namespace
@@ -245,7 +350,8 @@ std::u16string EscribeCsv(const Cotizacion& cotizacion, char16_t separadorDecima
         }
         texto += u"\r\n";
     };
-    agregaFila(Encabezados(cotizacion.UnidadPeso()));
+    agregaFila(
+        Encabezados(numeros::SimbolosPeso[static_cast<std::size_t>(cotizacion.UnidadPeso())]));
     for (std::size_t fila = 0; fila < cotizacion.Cantidad(); ++fila) {
         const LineaCotizacion& linea = cotizacion.Linea(fila);
         const auto celda = [&](Columna columna) {
@@ -290,7 +396,14 @@ std::u16string EscribeCsv(const Cotizacion& cotizacion, char16_t separadorDecima
     return texto;
 }
 
-std::variant<Cotizacion, LineaIlegible> LeeCsv(std::u16string_view texto) {
+std::u16string Descripcion(const CsvRechazado& rechazado) {
+    if (rechazado.linea == 0) {
+        return rechazado.motivo;
+    }
+    return u"línea " + Entero(rechazado.linea) + u": " + rechazado.motivo;
+}
+
+std::variant<CsvLeido, CsvRechazado> LeeCsv(std::u16string_view texto) {
     // The lines, each without its end; the text after the last line end is a line too, unless
     // it is empty.
     std::vector<std::u16string_view> lineas;
@@ -304,37 +417,46 @@ std::variant<Cotizacion, LineaIlegible> LeeCsv(std::u16string_view texto) {
         inicio = fin + 1;
     }
     if (lineas.empty()) {
-        return LineaIlegible{1};
+        return CsvRechazado{0, u"el archivo está vacío"};
     }
 
-    // The header tells the separators and the weight unit.
-    std::optional<char16_t> separadorDecimal;
+    // The header tells the field separator and the weight unit, named by its symbol or, in
+    // files of earlier versions, by its name.
+    std::optional<char16_t> separadorCampos;
     int unidadPeso = 0;
-    for (const char16_t decimal : {u',', u'.'}) {
-        const auto campos = Campos(lineas[0], SeparadorDeCampos(decimal));
+    for (const char16_t separador : {u',', u';', u'\t'}) {
+        const auto campos = Campos(lineas[0], separador);
         for (int unidad = 0; campos && unidad < numeros::CantUnidadesPeso; ++unidad) {
-            const auto esperados = Encabezados(unidad);
-            if (std::equal(campos->begin(), campos->end(), esperados.begin(), esperados.end())) {
-                separadorDecimal = decimal;
-                unidadPeso = unidad;
+            const auto fila = static_cast<std::size_t>(unidad);
+            for (const auto nombre : {numeros::SimbolosPeso[fila], numeros::UnidadesPeso[fila]}) {
+                const auto esperados = Encabezados(nombre);
+                if (std::equal(campos->begin(), campos->end(), esperados.begin(),
+                               esperados.end())) {
+                    separadorCampos = separador;
+                    unidadPeso = unidad;
+                }
             }
         }
     }
-    if (!separadorDecimal) {
-        return LineaIlegible{1};
+    if (!separadorCampos) {
+        return CsvRechazado{1, u"no es el encabezado de una cotización guardada por Tarelmo"};
+    }
+    if (lineas.size() == 1) {
+        return CsvRechazado{0, u"el archivo no tiene líneas de cotización"};
     }
 
-    std::vector<LineaCotizacion> leidas;
-    leidas.reserve(lineas.size() - 1);
-    for (std::size_t numero = 1; numero < lineas.size(); ++numero) {
-        const auto campos = Campos(lineas[numero], SeparadorDeCampos(*separadorDecimal));
-        auto linea = campos ? LeeLinea(*campos, *separadorDecimal) : std::nullopt;
-        if (!linea) {
-            return LineaIlegible{numero + 1};
+    // The decimal separator that goes with the field separator, unless a spreadsheet wrote the
+    // other one; where neither reads the whole file, the one that read further tells why.
+    const char16_t decimal = *separadorCampos == u';' ? u',' : u'.';
+    auto leido = LeeLineas(lineas, *separadorCampos, decimal, unidadPeso);
+    if (const auto* rechazado = std::get_if<CsvRechazado>(&leido)) {
+        auto otro = LeeLineas(lineas, *separadorCampos, decimal == u',' ? u'.' : u',', unidadPeso);
+        const auto* otroRechazado = std::get_if<CsvRechazado>(&otro);
+        if (!otroRechazado || otroRechazado->linea > rechazado->linea) {
+            return otro;
         }
-        leidas.push_back(std::move(*linea));
     }
-    return Cotizacion(unidadPeso, std::move(leidas));
+    return leido;
 }
 
 }  // namespace cotizacion

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "cotizacion/cotizacion.h"
 
@@ -20,16 +21,31 @@ namespace cotizacion {
 // The file's text for the list, lines ended by CR LF.
 std::u16string EscribeCsv(const Cotizacion& cotizacion, char16_t separadorDecimal);
 
-// The number, from 1, of the first line of a file that could not be read.
-struct LineaIlegible {
-    std::size_t numero = 0;
-    bool operator==(const LineaIlegible&) const = default;
+// A file the program does not open, and why: the line, from 1, and what is wrong with it, or
+// line 0 when it is the file as a whole.
+struct CsvRechazado {
+    std::size_t linea = 0;
+    std::u16string motivo;
+    bool operator==(const CsvRechazado&) const = default;
 };
 
-// The list a file's text holds, whichever decimal separator it was written with: every line as
-// it was saved, and the last price of each material for the lines added after. A line whose
-// weight is not the one its dimensions give is damaged. Nothing but the first line that could
-// not be read when the file is not one the program wrote, or is damaged.
-std::variant<Cotizacion, LineaIlegible> LeeCsv(std::u16string_view texto);
+// "línea 3: el peso no corresponde a sus medidas", or the reason alone for the whole file.
+std::u16string Descripcion(const CsvRechazado& rechazado);
+
+// The list a file holds, and the lines (from 1, as the list numbers them) whose weight or amount
+// in the file was not the one worked out again from the line.
+struct CsvLeido {
+    Cotizacion cotizacion;
+    std::vector<std::size_t> recalculadas;
+};
+
+// The list a file's text holds, as the program wrote it or as a spreadsheet saved it back:
+// fields separated by ",", ";" or tabs, quoted or not, numbers with either decimal separator,
+// and numbers cut to the fifteen significant figures a spreadsheet keeps. Each line keeps the
+// quote's rules and the weight its dimensions give, which must agree with the file's exact
+// weight in those fifteen figures; the weight and amount columns are worked out again. Prices
+// are taken as the file has them, and the last price of each material is the one the lines
+// added later take.
+std::variant<CsvLeido, CsvRechazado> LeeCsv(std::u16string_view texto);
 
 }  // namespace cotizacion

@@ -14,11 +14,6 @@ std::u16string Texto(std::u16string_view texto) {
     return std::u16string(texto);
 }
 
-std::u16string Numero(std::size_t numero) {
-    const std::string cifras = std::to_string(numero);
-    return {cifras.begin(), cifras.end()};
-}
-
 // The dimensions of the slots the shape uses, by their captions; for the pipe the nominal size
 // and the schedule stand in the first two.
 std::u16string Medidas(const LineaCotizacion& linea, char16_t separador) {
@@ -53,9 +48,16 @@ std::u16string Importe(long double centesimos, char16_t separador) {
 
 }  // namespace
 
+std::u16string Entero(std::size_t numero) {
+    const std::string cifras = std::to_string(numero);
+    return {cifras.begin(), cifras.end()};
+}
+
 std::u16string Encabezado(Columna columna, int unidadPeso) {
-    const std::u16string unidad =
-        Texto(numeros::UnidadesPeso[static_cast<std::size_t>(unidadPeso)]);
+    return Encabezado(columna, numeros::SimbolosPeso[static_cast<std::size_t>(unidadPeso)]);
+}
+
+std::u16string Encabezado(Columna columna, std::u16string_view unidad) {
     switch (columna) {
         case Columna::Numero:
             return u"Nº";
@@ -82,7 +84,7 @@ std::u16string Celda(const Cotizacion& cotizacion, std::size_t fila, Columna col
     const LineaCotizacion& linea = cotizacion.Linea(fila);
     switch (columna) {
         case Columna::Numero:
-            return Numero(fila + 1);
+            return Entero(fila + 1);
         case Columna::Material:
             return linea.material.uns.empty()
                        ? linea.material.nombre
@@ -115,7 +117,7 @@ std::u16string CeldaTotal(const Totales& totales, Columna columna, char16_t sepa
             if (totales.sinPrecio == 0) {
                 return {};
             }
-            return Numero(totales.sinPrecio) +
+            return Entero(totales.sinPrecio) +
                    (totales.sinPrecio == 1 ? u" línea sin precio" : u" líneas sin precio");
         case Columna::Importe:
             return Importe(totales.centesimos, separador);

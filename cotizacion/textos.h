@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "cotizacion/cotizacion.h"
 
@@ -16,8 +17,13 @@ inline constexpr std::array<Columna, 8> Columnas{
     Columna::Piezas, Columna::Peso,     Columna::Precio, Columna::Importe,
 };
 
-// The column's title; the weight and the price name the list's weight unit.
+// The column's title; the weight and the price name the list's weight unit by its symbol.
 std::u16string Encabezado(Columna columna, int unidadPeso);
+// The same with the weight unit named by `unidad`.
+std::u16string Encabezado(Columna columna, std::u16string_view unidad);
+
+// A whole number's digits.
+std::u16string Entero(std::size_t numero);
 
 // A line's cell: the weight by the result's rules without the padding, the amount with two
 // decimals, the dimensions by the shape's measure names ("Diámetro: 10 mm; Largo: 1 m").

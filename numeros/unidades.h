@@ -24,6 +24,12 @@ inline constexpr std::array<std::u16string_view, CantUnidadesPeso> UnidadesPeso{
     u"g",
     u"Libras",
 };
+// Each weight unit's symbol, where a column title or a total names the unit.
+inline constexpr std::array<std::u16string_view, CantUnidadesPeso> SimbolosPeso{
+    u"Kg",
+    u"g",
+    u"Lb",
+};
 // Units in one gram; the pound factor 0.0022048 is the distributor's figure, kept on purpose.
 inline constexpr std::array<double, CantUnidadesPeso> FactorPeso{0.001, 1.0, 0.0022048};
 

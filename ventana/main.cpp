@@ -413,11 +413,43 @@ void TForm1::AgregaACotizacion() {
     if (!lineaDelResultado) {
         botCalcularClick();
     }
-    if (lineaDelResultado) {
-        listaCotizacion.Agrega(*lineaDelResultado);
-        VentanaDeCotizacion().MuestraUltimaLinea();
-        activateWindow();  // the user goes on in this window, where no window manager keeps it so
+    if (!lineaDelResultado) {
+        return;
     }
+    if (const auto rechazo = listaCotizacion.Agrega(*lineaDelResultado)) {
+        aplicacion::MuestraMensaje(this, TextoNoSeAgrega(*rechazo),
+                                   QStringLiteral("Agregar a la cotización"));
+        return;
+    }
+    // The focus stays here; an open quote window shows the new line.
+    if (ventanaCotizacion && ventanaCotizacion->isVisible()) {
+        ventanaCotizacion->SeleccionaUltimaLinea();
+    }
+    ui->StatusBar1->showMessage(
+        QStringLiteral("Línea %1 agregada a la cotización (Ctrl+T la muestra).")
+            .arg(listaCotizacion.rowCount()));
+}
+
+QString TForm1::TextoNoSeAgrega(cotizacion::Rechazo rechazo) const {
+    const cotizacion::LineaCotizacion& linea = *lineaDelResultado;
+    std::u16string valor;
+    switch (rechazo.dato) {
+        case cotizacion::Dato::Piezas:
+            valor = ui->EditCantidad->text().toStdU16String();
+            break;
+        case cotizacion::Dato::Precio:
+            valor = cotizacion::ConSeparador(
+                listaCotizacion.Cotizacion().UltimoPrecio(linea.material.nombre),
+                aplicacion::SeparadorDecimal());
+            break;
+        case cotizacion::Dato::Peso:
+            valor = (ui->lResultado->text().trimmed() + u' ' + ui->ComboUnidadPeso->currentText())
+                        .toStdU16String();
+            break;
+    }
+    QString texto = Texto(cotizacion::Explicacion(rechazo, valor));
+    texto[0] = texto[0].toUpper();
+    return QStringLiteral("No se agregó la línea a la cotización. %1.").arg(texto);
 }
 
 void TForm1::VerCotizacion() {

@@ -113,6 +113,8 @@ private:
     // the length for a weight.
     void CopiaResultado();
     void AgregaACotizacion();
+    // Why the result's line was not added, naming the value refused.
+    QString TextoNoSeAgrega(cotizacion::Rechazo rechazo) const;
     void VerCotizacion();
     // "Largo para un peso": the length it answers, when used, goes to the third dimension and
     // is calculated.

@@ -6,7 +6,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringView>
-#include <algorithm>
+
+#include "cotizacion/textos.h"
 
 namespace ventanacotizacion {
 namespace {
@@ -37,7 +38,7 @@ bool GuardaCsv(const QString& ruta, const cotizacion::Cotizacion& cotizacion,
            archivo.commit();
 }
 
-std::variant<cotizacion::Cotizacion, cotizacion::LineaIlegible, SinAcceso> AbreCsv(
+std::variant<cotizacion::CsvLeido, cotizacion::CsvRechazado, SinAcceso> AbreCsv(
     const QString& ruta) {
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly)) {
@@ -47,22 +48,19 @@ std::variant<cotizacion::Cotizacion, cotizacion::LineaIlegible, SinAcceso> AbreC
     if (archivo.error() != QFileDevice::NoError) {
         return SinAcceso{};
     }
-    // The byte-order mark is left out of the text; a byte that is not UTF-8 reads as U+FFFD.
+    // The byte-order mark, where there is one, is left out of the text.
     QStringDecoder decodificador(QStringConverter::Utf8);
     const QString texto = decodificador(bytes);
-    auto leida = cotizacion::LeeCsv(texto.toStdU16String());
     if (decodificador.hasError()) {
-        // The first line that is not UTF-8, unless a line before it cannot be read either.
-        std::size_t primera = PrimeraLineaNoUtf8(bytes);
-        if (const auto* ilegible = std::get_if<cotizacion::LineaIlegible>(&leida)) {
-            primera = std::min(primera, ilegible->numero);
-        }
-        return cotizacion::LineaIlegible{primera};
+        return cotizacion::CsvRechazado{0, u"el archivo no es texto UTF-8: la línea " +
+                                               cotizacion::Entero(PrimeraLineaNoUtf8(bytes)) +
+                                               u" tiene letras escritas en otra codificación"};
     }
-    if (auto* ilegible = std::get_if<cotizacion::LineaIlegible>(&leida)) {
-        return *ilegible;
+    auto leida = cotizacion::LeeCsv(texto.toStdU16String());
+    if (auto* rechazado = std::get_if<cotizacion::CsvRechazado>(&leida)) {
+        return std::move(*rechazado);
     }
-    return std::move(std::get<cotizacion::Cotizacion>(leida));
+    return std::move(std::get<cotizacion::CsvLeido>(leida));
 }
 
 }  // namespace ventanacotizacion

@@ -16,9 +16,9 @@ bool GuardaCsv(const QString& ruta, const cotizacion::Cotizacion& cotizacion,
 // The file could not be opened or read at all.
 struct SinAcceso {};
 
-// The list the file holds, or the first line that is not UTF-8 text or not a line the program
-// writes.
-std::variant<cotizacion::Cotizacion, cotizacion::LineaIlegible, SinAcceso> AbreCsv(
+// The list the file holds, or why it cannot be opened: a file that is not UTF-8 text, or one
+// that cotizacion::LeeCsv refuses.
+std::variant<cotizacion::CsvLeido, cotizacion::CsvRechazado, SinAcceso> AbreCsv(
     const QString& ruta);
 
 }  // namespace ventanacotizacion

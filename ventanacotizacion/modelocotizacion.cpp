@@ -86,10 +86,10 @@ bool ModeloCotizacion::setData(const QModelIndex& indice, const QVariant& valor,
     const std::u16string tecleado = texto.toStdU16String();
     const char16_t separador = aplicacion::SeparadorDecimal();
     const Columna columna = ColumnaDe(indice.column());
-    const bool aceptado = columna == Columna::Piezas ? lista.FijaPiezas(fila, tecleado, separador)
-                                                     : lista.FijaPrecio(fila, tecleado, separador);
-    if (!aceptado) {
-        emit Rechazado(indice);
+    const auto rechazo = columna == Columna::Piezas ? lista.FijaPiezas(fila, tecleado, separador)
+                                                    : lista.FijaPrecio(fila, tecleado, separador);
+    if (rechazo) {
+        emit Rechazado(indice, texto, *rechazo);
         return false;
     }
     emit dataChanged(index(indice.row(), 0), index(indice.row(), columnCount() - 1));
@@ -97,23 +97,47 @@ bool ModeloCotizacion::setData(const QModelIndex& indice, const QVariant& valor,
     return true;
 }
 
-void ModeloCotizacion::Agrega(cotizacion::LineaCotizacion linea) {
+std::optional<cotizacion::Rechazo> ModeloCotizacion::Agrega(cotizacion::LineaCotizacion linea) {
+    if (const auto rechazo = lista.Admite(linea)) {
+        return rechazo;
+    }
     const int fila = rowCount();
     beginInsertRows({}, fila, fila);
     lista.Agrega(std::move(linea));
     endInsertRows();
     AlCambiar();
+    return std::nullopt;
 }
 
 void ModeloCotizacion::Quita(int fila) {
+    quitadas.push_back({fila, lista.Linea(static_cast<std::size_t>(fila))});
     beginRemoveRows({}, fila, fila);
     lista.Quita(static_cast<std::size_t>(fila));
     endRemoveRows();
-    if (fila < rowCount()) {  // the lines after it are numbered again
+    RenumeraDesde(fila);
+    AlCambiar();
+}
+
+int ModeloCotizacion::DeshazQuitar() {
+    if (quitadas.empty()) {
+        return -1;
+    }
+    Quitada quitada = std::move(quitadas.back());
+    quitadas.pop_back();
+    const int fila = std::min(quitada.fila, rowCount());
+    beginInsertRows({}, fila, fila);
+    lista.Inserta(static_cast<std::size_t>(fila), std::move(quitada.linea));
+    endInsertRows();
+    RenumeraDesde(fila + 1);
+    AlCambiar();
+    return fila;
+}
+
+void ModeloCotizacion::RenumeraDesde(int fila) {
+    if (fila < rowCount()) {
         emit dataChanged(index(fila, Seccion(Columna::Numero)),
                          index(rowCount() - 1, Seccion(Columna::Numero)));
     }
-    AlCambiar();
 }
 
 void ModeloCotizacion::Sube(int fila) {
@@ -141,25 +165,23 @@ void ModeloCotizacion::Baja(int fila) {
     AlCambiar();
 }
 
-void ModeloCotizacion::FijaUnidadPeso(int unidad) {
-    if (unidad == lista.UnidadPeso()) {
-        return;
-    }
-    lista.FijaUnidadPeso(unidad);
-    emit headerDataChanged(Qt::Horizontal, Seccion(Columna::Peso), Seccion(Columna::Precio));
-    if (rowCount() > 0) {
-        emit dataChanged(index(0, Seccion(Columna::Peso)),
-                         index(rowCount() - 1, Seccion(Columna::Importe)));
-    }
+void ModeloCotizacion::CambiaUnidad(cotizacion::Cotizacion enOtraUnidad) {
+    PonLista(std::move(enOtraUnidad));
     AlCambiar();
 }
 
 void ModeloCotizacion::Reemplaza(cotizacion::Cotizacion abierta) {
-    beginResetModel();
-    lista = std::move(abierta);
-    endResetModel();
+    PonLista(std::move(abierta));
     modificada = false;
     emit Cambiada();
+}
+
+void ModeloCotizacion::PonLista(cotizacion::Cotizacion otra) {
+    // A removed line is put back as it was in the list it left.
+    quitadas.clear();
+    beginResetModel();
+    lista = std::move(otra);
+    endResetModel();
 }
 
 void ModeloCotizacion::AlCambiar() {

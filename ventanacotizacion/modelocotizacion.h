@@ -1,11 +1,14 @@
 // The quote list as a table for the quote window: one row a line, the columns of
 // cotizacion::Columnas, texts with the user's decimal separator. The pieces and the price are
-// typed in their cells; a text that is not a number is refused (Rechazado) and the cell keeps
-// its value. The list lives as long as the model, which the main window keeps for the whole run.
+// typed in their cells; a value the quote cannot hold is refused (Rechazado) and the cell keeps
+// its value. Removed lines can be put back, the last first. The list lives as long as the
+// model, which the main window keeps for the whole run.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include "cotizacion/cotizacion.h"
 
@@ -22,11 +25,16 @@ public:
     bool SinGuardar() const { return modificada && lista.Cantidad() > 0; }
     void MarcaGuardada() { modificada = false; }
 
-    void Agrega(cotizacion::LineaCotizacion linea);
+    // Adds a line at the end, unless the quote cannot hold it.
+    std::optional<cotizacion::Rechazo> Agrega(cotizacion::LineaCotizacion linea);
     void Quita(int fila);
+    // Puts back the line removed last, where it was; its row, or -1 when none is left.
+    int DeshazQuitar();
     void Sube(int fila);
     void Baja(int fila);
-    void FijaUnidadPeso(int unidad);
+    // Puts the same list in another weight unit (cotizacion::Cotizacion::EnUnidad) in place of
+    // this one.
+    void CambiaUnidad(cotizacion::Cotizacion enOtraUnidad);
     // Puts an opened list in place of this one, as saved.
     void Reemplaza(cotizacion::Cotizacion abierta);
 
@@ -41,13 +49,23 @@ public:
 signals:
     // A line, its order, a price or the unit changed: the totals are to be shown again.
     void Cambiada();
-    // The text typed into a cell was not a number and was refused.
-    void Rechazado(const QModelIndex& indice);
+    // The text typed into a cell was refused, and why.
+    void Rechazado(const QModelIndex& indice, const QString& texto, cotizacion::Rechazo rechazo);
 
 private:
     void AlCambiar();
+    // The lines from `fila` on have new numbers.
+    void RenumeraDesde(int fila);
+    // Puts `otra` in place of the list, with no line to put back.
+    void PonLista(cotizacion::Cotizacion otra);
+
+    struct Quitada {
+        int fila;
+        cotizacion::LineaCotizacion linea;
+    };
 
     cotizacion::Cotizacion lista;
+    std::vector<Quitada> quitadas;  // the last removed at the back
     bool modificada = false;
 };
 

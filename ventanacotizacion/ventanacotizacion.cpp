@@ -1,11 +1,13 @@
 #include "ventanacotizacion/ventanacotizacion.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,6 +16,8 @@
 #include <QStringView>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "aplicacion/mensajes.h"
 #include "aplicacion/regional.h"
@@ -21,6 +25,7 @@
 #include "numeros/unidades.h"
 #include "ui_ventanacotizacion.h"
 #include "ventanacotizacion/archivo.h"
+#include "ventanacotizacion/delegado.h"
 #include "ventanacotizacion/documento.h"
 
 namespace ventanacotizacion {
@@ -36,6 +41,35 @@ QString Nombre(const QString& ruta) {
     return QFileInfo(ruta).fileName();
 }
 
+// A sentence from the core's lower-case explanation.
+QString Oracion(const std::u16string& texto) {
+    QString oracion = Texto(texto);
+    if (!oracion.isEmpty()) {
+        oracion[0] = oracion[0].toUpper();
+    }
+    return oracion;
+}
+
+// "1, 4 y 7", and past the first ten "y 25 más".
+QString Enumera(const std::vector<std::size_t>& numeros) {
+    constexpr std::size_t Mostrados = 10;
+    QStringList textos;
+    for (std::size_t posicion = 0; posicion < std::min(numeros.size(), Mostrados); ++posicion) {
+        textos.append(QString::number(numeros[posicion]));
+    }
+    if (numeros.size() > Mostrados) {
+        return textos.join(QStringLiteral(", ")) +
+               QStringLiteral(" y %1 más").arg(numeros.size() - Mostrados);
+    }
+    const QString ultimo = textos.takeLast();
+    return textos.isEmpty() ? ultimo
+                            : textos.join(QStringLiteral(", ")) + QStringLiteral(" y ") + ultimo;
+}
+
+QString Simbolo(int unidadPeso) {
+    return Texto(std::u16string(numeros::SimbolosPeso[static_cast<std::size_t>(unidadPeso)]));
+}
+
 }  // namespace
 
 VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
@@ -46,13 +80,25 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     }
     ui->comboUnidad->setCurrentIndex(modelo.Cotizacion().UnidadPeso());
     ui->tabla->setModel(&modelo);
+    ui->tabla->setItemDelegate(new DelegadoCotizacion(ui->tabla));
     QHeaderView* encabezado = ui->tabla->horizontalHeader();
     encabezado->setSectionResizeMode(QHeaderView::ResizeToContents);
     encabezado->setSectionResizeMode(static_cast<int>(cotizacion::Columna::Medidas),
                                      QHeaderView::Stretch);
+    // A row grows to show its dimensions whole where they wrap.
+    ui->tabla->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    connect(ui->comboUnidad, &QComboBox::activated, this,
-            [this](int unidad) { this->modelo.FijaUnidadPeso(unidad); });
+    auto* quitar = new QAction(this);
+    quitar->setShortcut(QKeySequence::Delete);
+    quitar->setShortcutContext(Qt::WidgetShortcut);
+    ui->tabla->addAction(quitar);
+    connect(quitar, &QAction::triggered, this, &VentanaCotizacion::Quitar);
+    auto* deshacer = new QAction(this);
+    deshacer->setShortcut(QKeySequence::Undo);
+    addAction(deshacer);
+    connect(deshacer, &QAction::triggered, this, &VentanaCotizacion::DeshacerQuitar);
+
+    connect(ui->comboUnidad, &QComboBox::activated, this, &VentanaCotizacion::CambiaUnidad);
     connect(&modelo, &ModeloCotizacion::Cambiada, this, &VentanaCotizacion::MuestraTotales);
     connect(&modelo, &ModeloCotizacion::Rechazado, this, &VentanaCotizacion::AlRechazar);
     connect(&modelo, &QAbstractItemModel::modelReset, this,
@@ -72,27 +118,65 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
 VentanaCotizacion::~VentanaCotizacion() = default;
 
 void VentanaCotizacion::Muestra() {
-    if (!colocada && parentWidget()) {
-        // Beside the main window where the screen has room, else where the system puts it.
-        const QRect principal = parentWidget()->frameGeometry();
-        const QRect pantalla = parentWidget()->screen()->availableGeometry();
-        const QPoint esquina(principal.right() + 8, principal.top());
-        if (pantalla.contains(QRect(esquina, size()))) {
-            move(esquina);
-        }
-        colocada = true;
+    if (lugar) {
+        setGeometry(*lugar);
+    } else {
+        ColocaJuntoALaPrincipal();
     }
     show();
     raise();
     activateWindow();
 }
 
-void VentanaCotizacion::MuestraUltimaLinea() {
-    if (!isVisible()) {
-        setAttribute(Qt::WA_ShowWithoutActivating);
-        Muestra();
-        setAttribute(Qt::WA_ShowWithoutActivating, false);
+void VentanaCotizacion::ColocaJuntoALaPrincipal() {
+    const QWidget* principal = parentWidget();
+    if (!principal) {
+        return;
     }
+    // The frame is not there before the first showing: take the main window's.
+    const QSize marco = principal->frameGeometry().size() - principal->size();
+    const QRect conMarco =
+        LugarJuntoA(principal->frameGeometry(), size() + marco, minimumWidth() + marco.width(),
+                    principal->screen()->availableGeometry());
+    resize(conMarco.size() - marco);
+    move(conMarco.topLeft());
+}
+
+QRect VentanaCotizacion::LugarJuntoA(const QRect& principal, QSize tamanio, int anchoMinimo,
+                                     const QRect& pantalla) {
+    constexpr int Separacion = 8;
+    const int aLaDerecha = pantalla.right() - principal.right() - Separacion;
+    const int aLaIzquierda = principal.left() - pantalla.left() - Separacion;
+    QPoint esquina;
+    if (tamanio.width() <= aLaDerecha || aLaDerecha >= aLaIzquierda) {
+        tamanio.setWidth(std::max(std::min(tamanio.width(), aLaDerecha), anchoMinimo));
+        esquina.setX(
+            std::min(principal.right() + 1 + Separacion, pantalla.right() + 1 - tamanio.width()));
+    } else {
+        tamanio.setWidth(std::max(std::min(tamanio.width(), aLaIzquierda), anchoMinimo));
+        esquina.setX(std::max(principal.left() - Separacion - tamanio.width(), pantalla.left()));
+    }
+    tamanio.setHeight(std::min(tamanio.height(), pantalla.height()));
+    esquina.setY(
+        std::clamp(principal.top(), pantalla.top(), pantalla.bottom() + 1 - tamanio.height()));
+    return {esquina, tamanio};
+}
+
+void VentanaCotizacion::hideEvent(QHideEvent* evento) {
+    lugar = geometry();
+    QWidget::hideEvent(evento);
+}
+
+void VentanaCotizacion::keyPressEvent(QKeyEvent* evento) {
+    // Escape reaches the window only when no cell is being edited: an editor takes it first.
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+void VentanaCotizacion::SeleccionaUltimaLinea() {
     Selecciona(modelo.rowCount() - 1);
 }
 
@@ -103,10 +187,7 @@ void VentanaCotizacion::MuestraTotales() {
     const auto total = [&](cotizacion::Columna columna) {
         return Texto(cotizacion::CeldaTotal(totales, columna, separador));
     };
-    ui->totalPeso->setText(
-        total(cotizacion::Columna::Peso) + u' ' +
-        QStringView(numeros::UnidadesPeso[static_cast<std::size_t>(lista.UnidadPeso())])
-            .toString());
+    ui->totalPeso->setText(total(cotizacion::Columna::Peso) + u' ' + Simbolo(lista.UnidadPeso()));
     ui->totalImporte->setText(total(cotizacion::Columna::Importe));
     const QString sinPrecio = total(cotizacion::Columna::Precio);
     ui->sinPrecio->setText(sinPrecio.isEmpty() ? QString() : u'(' + sinPrecio + u')');
@@ -117,22 +198,22 @@ void VentanaCotizacion::MuestraTotales() {
     }
 }
 
-void VentanaCotizacion::AlRechazar(const QModelIndex& indice) {
+void VentanaCotizacion::AlRechazar(const QModelIndex& indice, const QString& texto,
+                                   cotizacion::Rechazo rechazo) {
     const bool precio = indice.column() == static_cast<int>(cotizacion::Columna::Precio);
+    QString mensaje = Oracion(cotizacion::Explicacion(rechazo, texto.toStdU16String()));
+    const std::u16string consejo =
+        cotizacion::ConsejoSeparador(texto.toStdU16String(), aplicacion::SeparadorDecimal());
+    if (!consejo.empty()) {
+        mensaje += QStringLiteral(": ") + Texto(consejo);
+    }
+    mensaje += precio ? QStringLiteral(". Se mantiene el anterior.")
+                      : QStringLiteral(". Se mantiene la anterior.");
     // After the editor has closed, so that the box does not interrupt its commit.
-    QTimer::singleShot(0, this, [this, precio] {
-        if (precio) {
-            aplicacion::MuestraMensaje(
-                this,
-                QStringLiteral("El precio ingresado no es un número. Se mantiene el anterior."),
-                QStringLiteral("Precio inválido"));
-        } else {
-            aplicacion::MuestraMensaje(
-                this,
-                QStringLiteral("La cantidad de piezas ingresada no es válida. Se mantiene la "
-                               "anterior."),
-                QStringLiteral("Cantidad inválida"));
-        }
+    QTimer::singleShot(0, this, [this, precio, mensaje] {
+        aplicacion::MuestraMensaje(
+            this, mensaje,
+            precio ? QStringLiteral("Precio inválido") : QStringLiteral("Cantidad inválida"));
         // Back to the cell, where no window manager gives the window back its activation.
         activateWindow();
         ui->tabla->setFocus();
@@ -174,6 +255,83 @@ void VentanaCotizacion::Quitar() {
         modelo.Quita(fila);
         Selecciona(std::min(fila, modelo.rowCount() - 1));
     }
+}
+
+void VentanaCotizacion::DeshacerQuitar() {
+    Selecciona(modelo.DeshazQuitar());
+}
+
+void VentanaCotizacion::CambiaUnidad(int unidad) {
+    const cotizacion::Cotizacion& lista = modelo.Cotizacion();
+    if (unidad != lista.UnidadPeso()) {
+        const auto precios = lista.TienePrecios() ? PreguntaPorPrecios(unidad)
+                                                  : std::optional(cotizacion::Precios::Mantener);
+        if (precios) {
+            auto enUnidad = lista.EnUnidad(unidad, *precios);
+            if (auto* cambiada = std::get_if<cotizacion::Cotizacion>(&enUnidad)) {
+                modelo.CambiaUnidad(std::move(*cambiada));
+            } else {
+                aplicacion::MuestraMensaje(
+                    this,
+                    QStringLiteral("La cotización no puede pasar a %1: el importe de alguna "
+                                   "línea tendría más cifras de las que muestra la cotización.")
+                        .arg(Simbolo(unidad)),
+                    QStringLiteral("Unidad de peso"));
+            }
+        }
+    }
+    ui->comboUnidad->setCurrentIndex(modelo.Cotizacion().UnidadPeso());
+}
+
+std::optional<cotizacion::Precios> VentanaCotizacion::PreguntaPorPrecios(int unidad) {
+    const cotizacion::Cotizacion& lista = modelo.Cotizacion();
+    const char16_t separador = aplicacion::SeparadorDecimal();
+    const auto importe = [separador](const cotizacion::Cotizacion& cotizacion) {
+        return Texto(
+            cotizacion::CeldaTotal(cotizacion.Suma(), cotizacion::Columna::Importe, separador));
+    };
+    const QString antes = importe(lista);
+    // What the total becomes with the prices converted or kept, or why it cannot.
+    const auto despues = [&](cotizacion::Precios precios) {
+        const auto enUnidad = lista.EnUnidad(unidad, precios);
+        const auto* cambiada = std::get_if<cotizacion::Cotizacion>(&enUnidad);
+        if (!cambiada) {
+            return QStringLiteral(
+                "no es posible: algún importe tendría más cifras de las que "
+                "muestra la cotización");
+        }
+        const QString total = importe(*cambiada);
+        return total == antes
+                   ? QStringLiteral("el importe total queda en %1").arg(antes)
+                   : QStringLiteral("el importe total pasa de %1 a %2").arg(antes, total);
+    };
+    const QString de = Simbolo(lista.UnidadPeso());
+    const QString a = Simbolo(unidad);
+    QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Unidad de peso"),
+                     QStringLiteral("Los precios de la cotización son por %1. ¿Qué se hace con "
+                                    "ellos al pasar a %2?")
+                         .arg(de, a),
+                     QMessageBox::NoButton, this);
+    caja.setInformativeText(
+        QStringLiteral("Convertir los precios: cada uno pasa a su equivalente por %1, redondeado "
+                       "a centésimos; %2.\n\nMantener los precios: cada uno queda como está, "
+                       "ahora por %1; %3.")
+            .arg(a, despues(cotizacion::Precios::Convertir),
+                 despues(cotizacion::Precios::Mantener)));
+    QPushButton* convertir =
+        caja.addButton(QStringLiteral("&Convertir los precios"), QMessageBox::AcceptRole);
+    QPushButton* mantener =
+        caja.addButton(QStringLiteral("&Mantener los precios"), QMessageBox::AcceptRole);
+    caja.setEscapeButton(caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole));
+    caja.setDefaultButton(convertir);
+    caja.exec();
+    if (caja.clickedButton() == convertir) {
+        return cotizacion::Precios::Convertir;
+    }
+    if (caja.clickedButton() == mantener) {
+        return cotizacion::Precios::Mantener;
+    }
+    return std::nullopt;
 }
 
 void VentanaCotizacion::CopiarTabla() {
@@ -245,23 +403,35 @@ void VentanaCotizacion::Abrir() {
         return;
     }
     auto abierta = AbreCsv(ruta);
+    const QString titulo = QStringLiteral("Abrir cotización");
     if (std::holds_alternative<SinAcceso>(abierta)) {
         aplicacion::MuestraMensaje(this, QStringLiteral("No se pudo abrir «%1».").arg(Nombre(ruta)),
-                                   QStringLiteral("Abrir cotización"));
+                                   titulo);
         return;
     }
-    if (const auto* ilegible = std::get_if<cotizacion::LineaIlegible>(&abierta)) {
+    if (const auto* rechazado = std::get_if<cotizacion::CsvRechazado>(&abierta)) {
         aplicacion::MuestraMensaje(
             this,
-            QStringLiteral("No se pudo leer la línea %1 de «%2»: no es una cotización guardada "
-                           "por Tarelmo o está dañada. La cotización abierta no cambió.")
-                .arg(ilegible->numero)
-                .arg(Nombre(ruta)),
-            QStringLiteral("Abrir cotización"));
+            QStringLiteral("No se pudo abrir «%1» como cotización. %2.\n\nLa cotización abierta "
+                           "no cambió.")
+                .arg(Nombre(ruta), Oracion(cotizacion::Descripcion(*rechazado))),
+            titulo);
         return;
     }
-    modelo.Reemplaza(std::move(std::get<cotizacion::Cotizacion>(abierta)));
+    auto& leida = std::get<cotizacion::CsvLeido>(abierta);
+    modelo.Reemplaza(std::move(leida.cotizacion));
     ultimoArchivo = ruta;
+    if (!leida.recalculadas.empty()) {
+        aplicacion::MuestraMensaje(
+            this,
+            QStringLiteral("En «%1», el peso o el importe de %2 %3 no eran los que dan sus "
+                           "medidas, piezas y precios: se calcularon de nuevo.")
+                .arg(Nombre(ruta),
+                     leida.recalculadas.size() == 1 ? QStringLiteral("la línea")
+                                                    : QStringLiteral("las líneas"),
+                     Enumera(leida.recalculadas)),
+            titulo);
+    }
 }
 
 void VentanaCotizacion::Imprimir() {

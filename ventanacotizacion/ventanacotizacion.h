@@ -1,12 +1,16 @@
 // The quote window "Cotización" (layout in ventanacotizacion.ui): the lines added from the
 // calculator with their prices and amounts, the totals, and the buttons that reorder and remove
-// lines, copy the table, save, open, print and export it. It opens beside the main window and
-// blocks nothing; closing it only hides it, since the list belongs to the main window's model.
+// lines, copy the table, save, open, print and export it. Delete removes the chosen line,
+// Ctrl+Z puts the last one removed back, Escape closes the window. It first opens beside the
+// main window, then where and as large as it was left; it blocks nothing, and closing it only
+// hides it, since the list belongs to the main window's model.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "ventanacotizacion/modelocotizacion.h"
 
@@ -26,8 +30,14 @@ public:
 
     // Shows the window in front and active.
     void Muestra();
-    // Shows it with the last line in view, leaving the active window as it is.
-    void MuestraUltimaLinea();
+    // Chooses the last line and brings it into view.
+    void SeleccionaUltimaLinea();
+
+    // Where a window of `tamanio` (its frame included) opens beside `principal` on `pantalla`:
+    // to its right, else to its left, else on the side with more room, narrowed to that room
+    // down to `anchoMinimo`; level with its top, within the screen.
+    static QRect LugarJuntoA(const QRect& principal, QSize tamanio, int anchoMinimo,
+                             const QRect& pantalla);
 
     // When the list has lines never saved, asks whether to save them: true when they were
     // saved or the user chose not to, false when the user cancelled or the saving failed.
@@ -35,18 +45,30 @@ public:
     // The same question when the program must end anyway: save them or let them go.
     void GuardaAntesDeTerminar();
 
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
+
 private:
     // Asks whether to save the lines never saved, with a "Cancelar" button when `cancelable`;
     // true when they were saved or let go.
     bool PreguntaSiGuardar(bool cancelable);
     void MuestraTotales();
-    void AlRechazar(const QModelIndex& indice);
+    void AlRechazar(const QModelIndex& indice, const QString& texto, cotizacion::Rechazo rechazo);
+    // The list's weight unit chosen in its list; asks what to do with the prices, if any.
+    void CambiaUnidad(int unidad);
+    // What to do with the prices on changing to `unidad`, showing what each choice does to the
+    // total; nothing when the user cancels.
+    std::optional<cotizacion::Precios> PreguntaPorPrecios(int unidad);
+    // Places the window beside the main window the first time it shows.
+    void ColocaJuntoALaPrincipal();
     int FilaActual() const;
     void Selecciona(int fila);
 
     void Subir();
     void Bajar();
     void Quitar();
+    void DeshacerQuitar();
     void CopiarTabla();
     bool Guardar();
     void Abrir();
@@ -59,7 +81,7 @@ private:
     std::unique_ptr<Ui::VentanaCotizacion> ui;
     ModeloCotizacion& modelo;
     QString ultimoArchivo;
-    bool colocada = false;  // placed beside its main window once
+    std::optional<QRect> lugar;  // where the window was when it was last closed
 };
 
 }  // namespace ventanacotizacion

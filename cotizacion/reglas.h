@@ -1,0 +1,62 @@
+// What a quote can hold: whole pieces from 1, a weight above zero, a price of zero or more, and
+// numbers that fit the columns they are shown in. The quote's lines, the cells the user types
+// into and the file it opens all keep these rules, and say with the same words why a value was
+// refused.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace cotizacion {
+
+// The value a quote refused, and why.
+enum class Dato { Piezas, Precio, Peso };
+enum class Motivo {
+    NoEsNumero,
+    NoEsEntero,              // pieces that are not a whole number from 1
+    NoPositivo,              // a line that weighs nothing
+    Negativo,                // a price below zero
+    DemasiadoGrande,         // more figures than its column shows
+    ImporteDemasiadoGrande,  // a price whose amount has more figures than its column shows
+};
+struct Rechazo {
+    Dato dato;
+    Motivo motivo;
+    bool operator==(const Rechazo&) const = default;
+};
+
+// A quote shows at most fifteen figures in a column: pieces, and prices and amounts counted in
+// hundredths, stay below 10^15.
+inline constexpr long double CuentaMaxima = 1e15L;
+// Below a million tonnes a weight shows in fifteen figures with its three decimals in grams,
+// the unit with the largest numbers, and so in every unit.
+inline constexpr double GramosMaximos = 1e12;
+
+// The pieces typed with `separador`, as the whole number's digits ("1e3" is "1000").
+std::variant<std::u16string, Rechazo> LeePiezas(std::u16string_view texto, char16_t separador);
+
+// A price typed with `separador`, rounded to hundredths half away from zero and kept with "."
+// and two decimals ("12.5" is "12.50").
+std::variant<std::u16string, Rechazo> LeePrecio(std::u16string_view texto, char16_t separador);
+
+// A price rounded to hundredths half away from zero, kept with "." and two decimals.
+std::variant<std::u16string, Rechazo> PrecioRedondeado(long double precio);
+
+// Whether a line can weigh `gramos`; nothing when it can.
+std::optional<Rechazo> RevisaGramos(double gramos);
+
+// The amount of `peso` at `precio` (a price as LeePrecio keeps it), in hundredths rounded half
+// away from zero, or why the amount cannot be shown.
+std::variant<long double, Rechazo> Centesimos(double peso, const std::u16string& precio);
+
+// The refused value, shown as `valor`, and why: "la cantidad de piezas «2.5» debe ser un número
+// entero desde 1".
+std::u16string Explicacion(Rechazo rechazo, std::u16string_view valor);
+
+// For a text that is not a number but would read with the other decimal separator, the advice
+// to use `separador` ("use «,» como separador decimal"); empty otherwise.
+std::u16string ConsejoSeparador(std::u16string_view texto, char16_t separador);
+
+}  // namespace cotizacion
