@@ -103,23 +103,23 @@ std::variant<Cotizacion::Fila, Rechazo> Cotizacion::Prepara(LineaCotizacion line
     return Calcula(std::move(linea));
 }
 
-std::optional<Rechazo> Cotizacion::Admite(const LineaCotizacion& linea) const {
+Resultado Cotizacion::Admite(const LineaCotizacion& linea) const {
     const auto preparada = Prepara(linea, true);
     if (const auto* rechazo = std::get_if<Rechazo>(&preparada)) {
         return *rechazo;
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Rechazo> Cotizacion::Agrega(LineaCotizacion linea) {
+Resultado Cotizacion::Agrega(LineaCotizacion linea) {
     return AgregaFila(Prepara(std::move(linea), true));
 }
 
-std::optional<Rechazo> Cotizacion::AgregaGuardada(LineaCotizacion linea) {
+Resultado Cotizacion::AgregaGuardada(LineaCotizacion linea) {
     return AgregaFila(Prepara(std::move(linea), false));
 }
 
-std::optional<Rechazo> Cotizacion::AgregaFila(std::variant<Fila, Rechazo> preparada) {
+Resultado Cotizacion::AgregaFila(std::variant<Fila, Rechazo> preparada) {
     Fila fila;
     if (const auto rechazo = Toma(std::move(preparada), fila)) {
         return rechazo;
@@ -128,11 +128,10 @@ std::optional<Rechazo> Cotizacion::AgregaFila(std::variant<Fila, Rechazo> prepar
         ultimoPrecio[fila.linea.material.nombre] = fila.linea.precio;
     }
     filas.push_back(std::move(fila));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Rechazo> Cotizacion::FijaPrecio(std::size_t fila, std::u16string_view texto,
-                                              char16_t separador) {
+Resultado Cotizacion::FijaPrecio(std::size_t fila, std::u16string_view texto, char16_t separador) {
     const bool vacio = texto.find_first_not_of(u' ') == std::u16string_view::npos;
     LineaCotizacion linea = filas[fila].linea;
     linea.precio.clear();
@@ -151,11 +150,10 @@ std::optional<Rechazo> Cotizacion::FijaPrecio(std::size_t fila, std::u16string_v
     } else {
         ultimoPrecio[filas[fila].linea.material.nombre] = filas[fila].linea.precio;
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Rechazo> Cotizacion::FijaPiezas(std::size_t fila, std::u16string_view texto,
-                                              char16_t separador) {
+Resultado Cotizacion::FijaPiezas(std::size_t fila, std::u16string_view texto, char16_t separador) {
     LineaCotizacion linea = filas[fila].linea;
     if (const auto rechazo = Toma(LeePiezas(texto, separador), linea.piezas)) {
         return rechazo;

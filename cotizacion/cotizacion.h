@@ -31,7 +31,7 @@ enum class Precios {
     Mantener,   // each price stays as it is, now per the new unit
 };
 
-// Every method that takes a value says why it refused it, or nothing when it took it; a refused
+// Every method that takes a value says whether it took it, and why not (Resultado); a refused
 // value leaves the list as it was.
 class Cotizacion {
 public:
@@ -55,22 +55,20 @@ public:
     // Adds a line from the calculator at the end: its pieces a whole number from 1 and its
     // weight above zero. Without a price of its own it takes the last price given to a line of
     // the same material.
-    std::optional<Rechazo> Agrega(LineaCotizacion linea);
-    // Why Agrega would refuse the line, or nothing.
-    std::optional<Rechazo> Admite(const LineaCotizacion& linea) const;
+    Resultado Agrega(LineaCotizacion linea);
+    // Whether Agrega would take the line.
+    Resultado Admite(const LineaCotizacion& linea) const;
     // Adds a line as it was saved, with its own price or none; its price becomes its
     // material's last.
-    std::optional<Rechazo> AgregaGuardada(LineaCotizacion linea);
+    Resultado AgregaGuardada(LineaCotizacion linea);
 
     // The price typed for a line, with the user's decimal separator, kept in hundredths; an
     // empty text takes the price away.
-    std::optional<Rechazo> FijaPrecio(std::size_t fila, std::u16string_view texto,
-                                      char16_t separador);
+    Resultado FijaPrecio(std::size_t fila, std::u16string_view texto, char16_t separador);
 
     // The pieces typed for a line, with the user's decimal separator: its weight is worked out
     // again from what the line holds.
-    std::optional<Rechazo> FijaPiezas(std::size_t fila, std::u16string_view texto,
-                                      char16_t separador);
+    Resultado FijaPiezas(std::size_t fila, std::u16string_view texto, char16_t separador);
 
     void Quita(std::size_t fila);
     // Puts `linea`, as it was in this list, back at row `fila` (at the end when beyond it).
@@ -94,7 +92,7 @@ private:
     // hold it; a line without a price takes its material's last one if `tomaUltimoPrecio`.
     std::variant<Fila, Rechazo> Prepara(LineaCotizacion linea, bool tomaUltimoPrecio) const;
     // Adds a prepared row, whose price becomes its material's last.
-    std::optional<Rechazo> AgregaFila(std::variant<Fila, Rechazo> preparada);
+    Resultado AgregaFila(std::variant<Fila, Rechazo> preparada);
 
     int unidadPeso;
     std::vector<Fila> filas;

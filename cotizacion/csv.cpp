@@ -80,6 +80,9 @@ std::u16string Exacto(double valor, char16_t separadorDecimal) {
 
 // The finite double a number written by Exacto or by a spreadsheet stands for.
 std::optional<double> LeeExacto(std::u16string_view texto, char16_t separadorDecimal) {
+    if (separadorDecimal != u'.' && texto.find(u'.') != std::u16string_view::npos) {
+        return std::nullopt;
+    }
     std::string ascii;
     for (const char16_t letra : ConPunto(std::u16string(texto), separadorDecimal)) {
         if (letra > 0x7F) {
@@ -318,11 +321,12 @@ std::variant<CsvLeido, CsvRechazado> LeeLineas(const std::vector<std::u16string_
             return CsvRechazado{numero + 1, std::move(*motivo)};
         }
         const std::u16string precio = std::get<LineaCotizacion>(linea).precio;
-        if (const auto rechazo =
-                leido.cotizacion.AgregaGuardada(std::move(std::get<LineaCotizacion>(linea)))) {
+        if (const auto agregada =
+                leido.cotizacion.AgregaGuardada(std::move(std::get<LineaCotizacion>(linea)));
+            !agregada) {
             // What is left to refuse is an amount too large for its column.
-            return CsvRechazado{numero + 1,
-                                Explicacion(*rechazo, ConSeparador(precio, separadorDecimal))};
+            return CsvRechazado{
+                numero + 1, Explicacion(*agregada.rechazo, ConSeparador(precio, separadorDecimal))};
         }
         const std::size_t fila = leido.cotizacion.Cantidad() - 1;
         const auto enLista = [&](Columna columna) {

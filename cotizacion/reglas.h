@@ -27,6 +27,17 @@ struct Rechazo {
     bool operator==(const Rechazo&) const = default;
 };
 
+// What the quote made of a value: true when it took it; otherwise `rechazo` says why it refused
+// it and left the list as it was.
+struct Resultado {
+    Resultado() = default;
+    Resultado(Rechazo motivo) : rechazo(motivo) {}
+    Resultado(std::optional<Rechazo> motivo) : rechazo(motivo) {}
+    explicit operator bool() const { return !rechazo; }
+
+    std::optional<Rechazo> rechazo;
+};
+
 // A quote shows at most fifteen figures in a column: pieces, and prices and amounts counted in
 // hundredths, stay below 10^15.
 inline constexpr long double CuentaMaxima = 1e15L;

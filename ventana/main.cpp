@@ -416,8 +416,8 @@ void TForm1::AgregaACotizacion() {
     if (!lineaDelResultado) {
         return;
     }
-    if (const auto rechazo = listaCotizacion.Agrega(*lineaDelResultado)) {
-        aplicacion::MuestraMensaje(this, TextoNoSeAgrega(*rechazo),
+    if (const auto agregada = listaCotizacion.Agrega(*lineaDelResultado); !agregada) {
+        aplicacion::MuestraMensaje(this, TextoNoSeAgrega(*agregada.rechazo),
                                    QStringLiteral("Agregar a la cotización"));
         return;
     }

@@ -86,10 +86,11 @@ bool ModeloCotizacion::setData(const QModelIndex& indice, const QVariant& valor,
     const std::u16string tecleado = texto.toStdU16String();
     const char16_t separador = aplicacion::SeparadorDecimal();
     const Columna columna = ColumnaDe(indice.column());
-    const auto rechazo = columna == Columna::Piezas ? lista.FijaPiezas(fila, tecleado, separador)
-                                                    : lista.FijaPrecio(fila, tecleado, separador);
-    if (rechazo) {
-        emit Rechazado(indice, texto, *rechazo);
+    const cotizacion::Resultado resultado = columna == Columna::Piezas
+                                                ? lista.FijaPiezas(fila, tecleado, separador)
+                                                : lista.FijaPrecio(fila, tecleado, separador);
+    if (!resultado) {
+        emit Rechazado(indice, texto, *resultado.rechazo);
         return false;
     }
     emit dataChanged(index(indice.row(), 0), index(indice.row(), columnCount() - 1));
@@ -97,16 +98,16 @@ bool ModeloCotizacion::setData(const QModelIndex& indice, const QVariant& valor,
     return true;
 }
 
-std::optional<cotizacion::Rechazo> ModeloCotizacion::Agrega(cotizacion::LineaCotizacion linea) {
-    if (const auto rechazo = lista.Admite(linea)) {
-        return rechazo;
+cotizacion::Resultado ModeloCotizacion::Agrega(cotizacion::LineaCotizacion linea) {
+    if (auto admitida = lista.Admite(linea); !admitida) {
+        return admitida;
     }
     const int fila = rowCount();
     beginInsertRows({}, fila, fila);
     lista.Agrega(std::move(linea));
     endInsertRows();
     AlCambiar();
-    return std::nullopt;
+    return {};
 }
 
 void ModeloCotizacion::Quita(int fila) {

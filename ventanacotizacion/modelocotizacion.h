@@ -7,7 +7,6 @@
 
 #include <QAbstractTableModel>
 #include <QString>
-#include <optional>
 #include <vector>
 
 #include "cotizacion/cotizacion.h"
@@ -26,7 +25,7 @@ public:
     void MarcaGuardada() { modificada = false; }
 
     // Adds a line at the end, unless the quote cannot hold it.
-    std::optional<cotizacion::Rechazo> Agrega(cotizacion::LineaCotizacion linea);
+    cotizacion::Resultado Agrega(cotizacion::LineaCotizacion linea);
     void Quita(int fila);
     // Puts back the line removed last, where it was; its row, or -1 when none is left.
     int DeshazQuitar();

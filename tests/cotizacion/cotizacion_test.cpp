@@ -1,6 +1,8 @@
-// The quote list: lines in the list's weight unit, prices typed per unit of it, amounts rounded
-// to hundredths half away from zero, totals as an invoice adds them, lines without a price, the
-// last price of a material, the pieces changed, and lines moved and removed.
+// The quote list: lines in the list's weight unit, prices typed per unit of it and kept in
+// hundredths, amounts rounded to hundredths half away from zero, totals as an invoice adds them,
+// lines without a price, the last price of a material, the pieces changed, the unit changed with
+// the prices converted or kept, values the quote cannot hold refused, and lines moved, removed
+// and put back.
 #include "cotizacion/cotizacion.h"
 
 #include <gtest/gtest.h>
@@ -50,14 +52,13 @@ const Importe Importes[] = {
     // 1000 g are 2.2048 lb by the distributor's factor, worked out in extended precision.
     {"LibrasConElFactorDelDistribuidor", 1000, Libras, u"10", u'.', EnLibras(1000), 2205},
     {"MitadDeCentavoHaciaArriba", 125, Kg, u"1", u'.', 0.125, 13},
-    {"MitadDeCentavoNegativaHaciaAbajo", -125, Kg, u"1", u'.', -0.125, -13},
-    // 12.345 typed is a tie in decimal, though not in binary: it rounds up.
+    // 12.345 typed is a tie in decimal, though not in binary: the price rounds up to 12.35.
     {"PrecioConMitadEnDecimal", 1000, Kg, u"12.345", u'.', 1, 1235},
-    {"MenosDeMedioCentavo", 1000, Kg, u"0.004", u'.', 1, 0},
+    {"PrecioDeMenosDeMedioCentavo", 1000, Kg, u"0.004", u'.', 1, 0},
     {"SeparadorComa", 1000, Kg, u"12,5", u',', 1, 1250},
     {"ExponenteEnElPrecio", 1000, Kg, u"1.5e3", u'.', 1, 150000},
     {"PrecioCero", 1000, Kg, u"0", u'.', 1, 0},
-    {"PrecioNegativo", 1000, Kg, u"-2", u'.', 1, -200},
+    {"PrecioConEspacios", 1000, Kg, u" 7 ", u'.', 1, 700},
     {"SinPrecio", 1000, Kg, u"", u'.', 1, std::nullopt},
     {"SoloEspaciosEsSinPrecio", 1000, Kg, u"   ", u'.', 1, std::nullopt},
     {"PesoGrande", 1e9, Kg, u"123.45", u'.', 1e6, 12345000000},
@@ -77,51 +78,147 @@ TEST_P(ImporteDeUnaLinea, PesaEnLaUnidadYRedondeaElImporte) {
 INSTANTIATE_TEST_SUITE_P(Tabla, ImporteDeUnaLinea, testing::ValuesIn(Importes),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-// Texts that are not numbers by the program's reading rules, with its separator.
-struct TextoInvalido {
+TEST(Cotizacion, ElPrecioSeGuardaConDosDecimales) {
+    Cotizacion cotizacion(Kg);
+    cotizacion.Agrega(LineaDeGramos(1000));
+    for (const auto& [tecleado, guardado] : {std::pair{u"5", u"5.00"},
+                                             {u"1e3", u"1000.00"},
+                                             {u" 7 ", u"7.00"},
+                                             {u"12.345", u"12.35"}}) {
+        ASSERT_TRUE(cotizacion.FijaPrecio(0, tecleado, u'.'));
+        EXPECT_EQ(cotizacion.Linea(0).precio, guardado);
+    }
+}
+
+// A value typed into the pieces or the price of a line, with its separator, and why it is
+// refused.
+struct ValorRechazado {
     const char* nombre;
+    Dato tecleado;  // the pieces or the price
     std::u16string texto;
     char16_t separador;
+    Rechazo rechazo;
 };
 
-void PrintTo(const TextoInvalido& fila, std::ostream* salida) {
+void PrintTo(const ValorRechazado& fila, std::ostream* salida) {
     *salida << fila.nombre << ": " << Entrecomillado(fila.texto) << " with "
             << Entrecomillado({&fila.separador, 1});
 }
 
-const TextoInvalido TextosInvalidos[] = {
-    {"Letras", u"doce", u'.'},
-    {"SeparadorDeOtraConfiguracion", u"12.5", u','},
-    {"SeparadorDeMiles", u"1,200.50", u'.'},
-    {"TabDelante", u"\t5", u'.'},
-    {"SignoSolo", u"-", u'.'},
+constexpr Rechazo PrecioQue(Motivo motivo) {
+    return {Dato::Precio, motivo};
+}
+constexpr Rechazo PiezasQue(Motivo motivo) {
+    return {Dato::Piezas, motivo};
+}
+
+const ValorRechazado ValoresRechazados[] = {
+    {"PrecioEnLetras", Dato::Precio, u"doce", u'.', PrecioQue(Motivo::NoEsNumero)},
+    {"PrecioConElSeparadorDeOtraConfiguracion", Dato::Precio, u"12.5", u',',
+     PrecioQue(Motivo::NoEsNumero)},
+    {"PrecioConSeparadorDeMiles", Dato::Precio, u"1,200.50", u'.', PrecioQue(Motivo::NoEsNumero)},
+    {"PrecioConTabDelante", Dato::Precio, u"\t5", u'.', PrecioQue(Motivo::NoEsNumero)},
+    {"PrecioSoloSigno", Dato::Precio, u"-", u'.', PrecioQue(Motivo::NoEsNumero)},
+    {"PrecioNegativo", Dato::Precio, u"-5", u'.', PrecioQue(Motivo::Negativo)},
+    {"PrecioDeQuinceCifrasEnteras", Dato::Precio, u"1e13", u'.',
+     PrecioQue(Motivo::DemasiadoGrande)},
+    {"PrecioCuyoImporteNoCabe", Dato::Precio, u"9e12", u'.',
+     PrecioQue(Motivo::ImporteDemasiadoGrande)},
+    {"PiezasEnLetras", Dato::Piezas, u"dos", u'.', PiezasQue(Motivo::NoEsNumero)},
+    {"PiezasConElSeparadorDeOtraConfiguracion", Dato::Piezas, u"2.5", u',',
+     PiezasQue(Motivo::NoEsNumero)},
+    {"PiezasNegativas", Dato::Piezas, u"-2", u'.', PiezasQue(Motivo::NoEsEntero)},
+    {"PiezasCero", Dato::Piezas, u"0", u'.', PiezasQue(Motivo::NoEsEntero)},
+    {"PiezasConDecimales", Dato::Piezas, u"2,5", u',', PiezasQue(Motivo::NoEsEntero)},
+    {"PiezasDeQuinceCifras", Dato::Piezas, u"1e15", u'.', PiezasQue(Motivo::DemasiadoGrande)},
+    {"PiezasQueDesbordanElPeso", Dato::Piezas, u"1e306", u'.', PiezasQue(Motivo::DemasiadoGrande)},
+    {"PiezasQueDanUnMillonDeToneladas",
+     Dato::Piezas,
+     u"2e9",
+     u'.',
+     {Dato::Peso, Motivo::DemasiadoGrande}},
 };
 
-class PrecioInvalido : public testing::TestWithParam<TextoInvalido> {};
+class ValorInvalido : public testing::TestWithParam<ValorRechazado> {};
 
-TEST_P(PrecioInvalido, SeRechazaYQuedaElAnterior) {
+TEST_P(ValorInvalido, SeRechazaYQuedaLaLinea) {
+    const ValorRechazado& fila = GetParam();
     Cotizacion cotizacion(Kg);
-    cotizacion.Agrega(LineaDeGramos(2000));
-    ASSERT_TRUE(cotizacion.FijaPrecio(0, u"3", u'.'));
-    EXPECT_FALSE(cotizacion.FijaPrecio(0, GetParam().texto, GetParam().separador));
-    EXPECT_EQ(cotizacion.Linea(0).precio, u"3");
-    EXPECT_EQ(cotizacion.Centesimos(0), 600);
+    // Ten 10 mm steel bars 1 m long, 6.165 kg, at 3 a kilo.
+    LineaCotizacion linea =
+        Linea(Acero304, BarraRedonda, {u"10", u"0", u"1000"}, {mm, mm, mm}, u"10");
+    linea.precio = u"3";
+    ASSERT_TRUE(cotizacion.Agrega(linea));
+    const LineaCotizacion antes = cotizacion.Linea(0);
+    const Resultado resultado = fila.tecleado == Dato::Precio
+                                    ? cotizacion.FijaPrecio(0, fila.texto, fila.separador)
+                                    : cotizacion.FijaPiezas(0, fila.texto, fila.separador);
+    EXPECT_EQ(resultado.rechazo, fila.rechazo);
+    EXPECT_EQ(cotizacion.Linea(0), antes);
 }
 
-class PiezasInvalidas : public testing::TestWithParam<TextoInvalido> {};
+INSTANTIATE_TEST_SUITE_P(Tabla, ValorInvalido, testing::ValuesIn(ValoresRechazados),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_P(PiezasInvalidas, SeRechazanYQuedaLaLinea) {
-    Cotizacion cotizacion(Kg);
-    const LineaCotizacion linea = Linea(Acero304, BarraRedonda, {u"10", u"0", u"1000"});
-    cotizacion.Agrega(linea);
-    EXPECT_FALSE(cotizacion.FijaPiezas(0, GetParam().texto, GetParam().separador));
-    EXPECT_EQ(cotizacion.Linea(0), linea);
+// A line from the calculator the quote cannot hold, and why.
+struct LineaRechazada {
+    const char* nombre;
+    LineaCotizacion linea;
+    Rechazo rechazo;
+};
+
+void PrintTo(const LineaRechazada& fila, std::ostream* salida) {
+    *salida << fila.nombre;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabla, PrecioInvalido, testing::ValuesIn(TextosInvalidos),
+LineaCotizacion ConPiezas(std::u16string piezas) {
+    LineaCotizacion linea = LineaDeGramos(1000);
+    linea.piezas = std::move(piezas);
+    return linea;
+}
+
+const LineaRechazada LineasRechazadas[] = {
+    {"MedidasEnCero",
+     Linea(Acero304, BarraRedonda, {u"0", u"0", u"0"}),
+     {Dato::Peso, Motivo::NoPositivo}},
+    {"LargoNegativo",
+     Linea(Acero304, BarraRedonda, {u"10", u"0", u"-1000"}),
+     {Dato::Peso, Motivo::NoPositivo}},
+    {"UnMillonDeToneladas", LineaDeGramos(1e12), {Dato::Peso, Motivo::DemasiadoGrande}},
+    {"PiezasNegativas", ConPiezas(u"-2"), {Dato::Piezas, Motivo::NoEsEntero}},
+    {"PiezasConDecimales", ConPiezas(u"2.5"), {Dato::Piezas, Motivo::NoEsEntero}},
+    {"PiezasDeMasDeQuinceCifras", ConPiezas(u"1e30"), {Dato::Piezas, Motivo::DemasiadoGrande}},
+};
+
+class LineaInvalida : public testing::TestWithParam<LineaRechazada> {};
+
+TEST_P(LineaInvalida, NoSeAgrega) {
+    Cotizacion cotizacion(Kg);
+    EXPECT_EQ(cotizacion.Admite(GetParam().linea).rechazo, GetParam().rechazo);
+    EXPECT_EQ(cotizacion.Agrega(GetParam().linea).rechazo, GetParam().rechazo);
+    EXPECT_EQ(cotizacion.Cantidad(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, LineaInvalida, testing::ValuesIn(LineasRechazadas),
                          [](const auto& info) { return std::string(info.param.nombre); });
-INSTANTIATE_TEST_SUITE_P(Tabla, PiezasInvalidas, testing::ValuesIn(TextosInvalidos),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Cotizacion, UnPrecioHeredadoQueDaUnImporteDemasiadoGrandeNoAgregaLaLinea) {
+    Cotizacion cotizacion(Kg);
+    ASSERT_TRUE(cotizacion.Agrega(LineaDeGramos(1)));
+    ASSERT_TRUE(cotizacion.FijaPrecio(0, u"9e12", u'.'));
+    EXPECT_EQ(cotizacion.Agrega(LineaDeGramos(2000)).rechazo,
+              (Rechazo{Dato::Precio, Motivo::ImporteDemasiadoGrande}));
+    EXPECT_EQ(cotizacion.Cantidad(), 1u);
+}
+
+TEST(Cotizacion, LaExplicacionNombraElValorYElMotivo) {
+    EXPECT_EQ(Explicacion({Dato::Piezas, Motivo::NoEsEntero}, u"2.5"),
+              u"la cantidad de piezas «2.5» debe ser un número entero desde 1");
+    EXPECT_EQ(Explicacion({Dato::Precio, Motivo::Negativo}, u"-5"),
+              u"el precio «-5» no puede ser negativo");
+    EXPECT_EQ(ConsejoSeparador(u"12.5", u','), u"use «,» como separador decimal");
+    EXPECT_EQ(ConsejoSeparador(u"doce", u','), u"");
+}
 
 TEST(Cotizacion, LosTotalesSumanLosPesosExactosYLosImportesRedondeados) {
     Cotizacion cotizacion(Kg);
@@ -147,17 +244,49 @@ TEST(Cotizacion, ElPesoTotalSumaLosValoresNoLosTextos) {
     EXPECT_EQ(cotizacion.Suma().peso, static_cast<long double>(cotizacion.Peso(0)) * 3);
 }
 
-TEST(Cotizacion, CambiarLaUnidadRecalculaPesosEImportesConLosMismosPrecios) {
+// 1 kg at 12.50 a kilo, and the same steel bar with no price.
+Cotizacion ConUnPrecioPorKilo() {
     Cotizacion cotizacion(Kg);
     cotizacion.Agrega(LineaDeGramos(1000));
-    ASSERT_TRUE(cotizacion.FijaPrecio(0, u"10", u'.'));
-    cotizacion.FijaUnidadPeso(Libras);
-    EXPECT_EQ(cotizacion.Peso(0), EnLibras(1000));
-    EXPECT_EQ(cotizacion.Linea(0).precio, u"10");
-    EXPECT_EQ(cotizacion.Centesimos(0), 2205);
-    cotizacion.FijaUnidadPeso(g);
-    EXPECT_EQ(cotizacion.Peso(0), 1000);
-    EXPECT_EQ(cotizacion.Centesimos(0), 1000000);
+    cotizacion.Agrega(LineaDeGramos(2000, Cobre));
+    EXPECT_TRUE(cotizacion.FijaPrecio(0, u"12.5", u'.'));
+    return cotizacion;
+}
+
+TEST(Cotizacion, EnOtraUnidadLosPreciosSeConviertenAlEquivalente) {
+    const Cotizacion enKilos = ConUnPrecioPorKilo();
+    const Cotizacion enLibras = std::get<Cotizacion>(enKilos.EnUnidad(Libras, Precios::Convertir));
+    EXPECT_EQ(enLibras.UnidadPeso(), Libras);
+    EXPECT_EQ(enLibras.Peso(0), EnLibras(1000));
+    // 12.50 a kilo is 5.669 a pound by the distributor's factor: 5.67, so 2.2048 lb make 12.50.
+    EXPECT_EQ(enLibras.Linea(0).precio, u"5.67");
+    EXPECT_EQ(enLibras.Centesimos(0), 1250);
+    EXPECT_EQ(enLibras.Centesimos(1), std::nullopt);
+    // A new line takes the converted price of its material.
+    Cotizacion masLineas = enLibras;
+    masLineas.Agrega(LineaDeGramos(1000));
+    EXPECT_EQ(masLineas.Linea(2).precio, u"5.67");
+    const Cotizacion enGramos = std::get<Cotizacion>(enKilos.EnUnidad(g, Precios::Convertir));
+    EXPECT_EQ(enGramos.Linea(0).precio, u"0.01");
+    EXPECT_EQ(enGramos.Centesimos(0), 1000);
+}
+
+TEST(Cotizacion, EnOtraUnidadLosPreciosPuedenQuedarComoEstan) {
+    const Cotizacion enKilos = ConUnPrecioPorKilo();
+    const Cotizacion enLibras = std::get<Cotizacion>(enKilos.EnUnidad(Libras, Precios::Mantener));
+    EXPECT_EQ(enLibras.Linea(0).precio, u"12.50");
+    EXPECT_EQ(enLibras.Centesimos(0), 2756);
+    EXPECT_EQ(enLibras.Linea(1).gramos, 2000);
+}
+
+TEST(Cotizacion, NoPasaAUnaUnidadEnLaQueUnImporteNoCabe) {
+    Cotizacion cotizacion(Kg);
+    cotizacion.Agrega(LineaDeGramos(1000));
+    ASSERT_TRUE(cotizacion.FijaPrecio(0, u"1e12", u'.'));
+    const auto enGramos = cotizacion.EnUnidad(g, Precios::Mantener);
+    ASSERT_TRUE(std::holds_alternative<Rechazo>(enGramos));
+    EXPECT_EQ(std::get<Rechazo>(enGramos), (Rechazo{Dato::Precio, Motivo::ImporteDemasiadoGrande}));
+    EXPECT_EQ(cotizacion.UnidadPeso(), Kg);
 }
 
 TEST(Cotizacion, UnaLineaNuevaTomaElUltimoPrecioDeSuMaterial) {
@@ -189,22 +318,14 @@ TEST(Cotizacion, CambiarLasPiezasRecalculaElPesoDesdeLoGuardado) {
     Cotizacion cotizacion(Kg);
     cotizacion.Agrega(LineaDeCanio(Acero304, u"6"));
     ASSERT_TRUE(cotizacion.FijaPrecio(0, u"2", u'.'));
-    ASSERT_TRUE(cotizacion.FijaPiezas(0, u"2,5", u','));
+    ASSERT_TRUE(cotizacion.FijaPiezas(0, u"3E0", u','));
     LineaCotizacion esperada = LineaDeCanio(Acero304, u"6");
-    esperada.piezas = u"2.5";
-    esperada.gramos = calculo::CalculaPesoExacto(DatosDeLinea(esperada, u"2.5"), {})->gramos;
-    esperada.precio = u"2";
+    esperada.piezas = u"3";
+    esperada.gramos = calculo::CalculaPesoExacto(DatosDeLinea(esperada, u"3"), {})->gramos;
+    esperada.precio = u"2.00";
     EXPECT_EQ(cotizacion.Linea(0), esperada);
     EXPECT_EQ(cotizacion.Peso(0), *calculo::GramosEnUnidad(esperada.gramos, Kg));
     EXPECT_EQ(cotizacion.Centesimos(0), std::round(cotizacion.Peso(0) * 200.0L));
-}
-
-TEST(Cotizacion, UnasPiezasQueDesbordanElPesoSeRechazan) {
-    Cotizacion cotizacion(Kg);
-    const LineaCotizacion linea = Linea(Acero304, BarraRedonda, {u"10", u"0", u"1000"});
-    cotizacion.Agrega(linea);
-    EXPECT_FALSE(cotizacion.FijaPiezas(0, u"1e306", u'.'));
-    EXPECT_EQ(cotizacion.Linea(0), linea);
 }
 
 // The order of the lines, by their weights in grams.
@@ -232,6 +353,9 @@ TEST(Cotizacion, LasLineasSubenBajanYSeQuitan) {
     EXPECT_EQ(Orden(cotizacion), (std::vector<double>{3, 2}));
     EXPECT_EQ(cotizacion.Suma().peso,
               static_cast<long double>(cotizacion.Peso(0)) + cotizacion.Peso(1));
+    cotizacion.Inserta(1, LineaDeGramos(1));
+    cotizacion.Inserta(9, LineaDeGramos(4));  // beyond the end: last
+    EXPECT_EQ(Orden(cotizacion), (std::vector<double>{3, 1, 2, 4}));
 }
 
 }  // namespace

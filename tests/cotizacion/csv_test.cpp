@@ -1,6 +1,8 @@
 // The quote saved as CSV: the text written for each regional setting, every list read back
-// exactly whichever setting wrote it, and files the program did not write or that were damaged
-// refused at their first unreadable line.
+// exactly whichever setting wrote it or as a spreadsheet saves it back, the weight and amount
+// columns worked out again and the lines where they differed named, and files the program did
+// not write, that were damaged or that hold what a quote cannot, refused at their first bad
+// line with the reason.
 #include "cotizacion/csv.h"
 
 #include <gtest/gtest.h>
@@ -20,18 +22,28 @@ namespace {
 using pruebas::Entrecomillado;
 
 // Every kind of line: a pipe, texts with the separators, quotes and a formula sign, numbers
-// with exponents, every unit, negative pieces, a price and none.
+// with exponents, every unit, a price and none.
 Cotizacion Variada(int unidadPeso) {
     Cotizacion cotizacion(unidadPeso);
     cotizacion.Agrega(LineaDeCanio(Acero304, u"6"));
     Material raro{u"Aleación; \"especial\", 70/30", u"=C71500", u"'2.0882", 8.94};
-    cotizacion.Agrega(Linea(raro, Tubo, {u"2", u"0.125", u"1e1"}, {pulg, pulg, pie}, u"-3"));
-    cotizacion.Agrega(Linea(Cobre, Esfera, {u".5", u"0", u"0"}, {m, cm, yarda}, u"2.5E-1"));
+    cotizacion.Agrega(Linea(raro, Tubo, {u"2", u"0.125", u"1e1"}, {pulg, pulg, pie}, u"3"));
+    cotizacion.Agrega(Linea(Cobre, Esfera, {u".5", u"0", u"0"}, {m, cm, yarda}, u"2E0"));
     cotizacion.Agrega(Linea(Cobre, Chapa, {u"3", u"1250", u"2500"}));
     cotizacion.FijaPrecio(0, u"4.5", u'.');
-    cotizacion.FijaPrecio(1, u"-1e2", u'.');
+    cotizacion.FijaPrecio(1, u"1e2", u'.');
     cotizacion.FijaPrecio(3, u"12.345", u'.');
     return cotizacion;
+}
+
+// A file's text read as a quote; the test fails when it is refused.
+CsvLeido Leida(std::u16string_view texto) {
+    auto leida = LeeCsv(texto);
+    if (const auto* rechazado = std::get_if<CsvRechazado>(&leida)) {
+        ADD_FAILURE() << "refused: " << Entrecomillado(Descripcion(*rechazado));
+        return {};
+    }
+    return std::move(std::get<CsvLeido>(leida));
 }
 
 void EsperaIguales(const Cotizacion& leida, const Cotizacion& escrita) {
@@ -58,10 +70,9 @@ class CsvIdaYVuelta : public testing::TestWithParam<IdaYVuelta> {};
 
 TEST_P(CsvIdaYVuelta, SeLeeTalCualSeGuardo) {
     const Cotizacion escrita = Variada(GetParam().unidadPeso);
-    const auto leida = LeeCsv(EscribeCsv(escrita, GetParam().separadorDecimal));
-    ASSERT_TRUE(std::holds_alternative<Cotizacion>(leida))
-        << "line " << std::get<LineaIlegible>(leida).numero;
-    EsperaIguales(std::get<Cotizacion>(leida), escrita);
+    const CsvLeido leida = Leida(EscribeCsv(escrita, GetParam().separadorDecimal));
+    EsperaIguales(leida.cotizacion, escrita);
+    EXPECT_TRUE(leida.recalculadas.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, CsvIdaYVuelta,
@@ -84,111 +95,222 @@ TEST(EscribeCsv, EscribeParaLaPlanillaDeLaConfiguracionRegional) {
     EXPECT_EQ(EscribeCsv(cotizacion, u','),
               encabezado +
                   u"1;\"Acero; inoxidable\";S30400;1.4301;7,85;Barra Redonda;10,5;mm;0;mm;1;m;"
-                  u";;;;1;0,680;3,5;2,38;679,732657989364\r\n");
+                  u";;;;1;0,680;3,50;2,38;679,732657989364\r\n");
     std::u16string conComas = encabezado;
     std::replace(conComas.begin(), conComas.end(), u';', u',');
     EXPECT_EQ(EscribeCsv(cotizacion, u'.'),
               conComas +
                   u"1,Acero; inoxidable,S30400,1.4301,7.85,Barra Redonda,10.5,mm,0,mm,1,"
-                  u"m,,,,,1,0.680,3.5,2.38,679.732657989364\r\n");
+                  u"m,,,,,1,0.680,3.50,2.38,679.732657989364\r\n");
 }
 
-TEST(LeeCsv, LaUltimaLineaPuedeNoTerminarYUnaListaVaciaSeLee) {
+TEST(LeeCsv, LaUltimaLineaPuedeNoTerminar) {
     const std::u16string texto = EscribeCsv(Variada(Kg), u',');
-    const auto sinFinal = LeeCsv(std::u16string_view(texto).substr(0, texto.size() - 2));
-    ASSERT_TRUE(std::holds_alternative<Cotizacion>(sinFinal));
-    EXPECT_EQ(std::get<Cotizacion>(sinFinal).Cantidad(), 4u);
-    const auto vacia = LeeCsv(EscribeCsv(Cotizacion(Libras), u'.'));
-    ASSERT_TRUE(std::holds_alternative<Cotizacion>(vacia));
-    EXPECT_EQ(std::get<Cotizacion>(vacia).Cantidad(), 0u);
-    EXPECT_EQ(std::get<Cotizacion>(vacia).UnidadPeso(), Libras);
+    EXPECT_EQ(Leida(std::u16string_view(texto).substr(0, texto.size() - 2)).cotizacion.Cantidad(),
+              4u);
 }
 
 TEST(LeeCsv, LasLineasNuevasTomanElUltimoPrecioLeidoDeSuMaterial) {
-    auto leida = std::get<Cotizacion>(LeeCsv(EscribeCsv(Variada(Kg), u'.')));
+    Cotizacion leida = Leida(EscribeCsv(Variada(Kg), u'.')).cotizacion;
     leida.Agrega(LineaDeGramos(1000, Cobre));
-    EXPECT_EQ(leida.Linea(4).precio, u"12.345");
+    EXPECT_EQ(leida.Linea(4).precio, u"12.35");
 }
 
-// A file of the program's with one row replaced, and the line that must be refused.
+TEST(LeeCsv, ElArchivoDeUnaVersionAnteriorNombraLaUnidadPorSuNombre) {
+    std::u16string texto = EscribeCsv(Variada(Libras), u'.');
+    for (const std::u16string_view titulo : {u"(Lb)", u"por Lb"}) {
+        texto.replace(texto.find(titulo) + titulo.find(u"Lb"), 2, u"Libras");
+    }
+    EXPECT_EQ(Leida(texto).cotizacion.UnidadPeso(), Libras);
+}
+
+// A file of the program's as a spreadsheet saves it back unchanged, or with its cells edited.
+struct DeLaPlanilla {
+    const char* nombre;
+    std::u16string texto;
+    std::vector<std::size_t> recalculadas;
+};
+
+void PrintTo(const DeLaPlanilla& fila, std::ostream* salida) {
+    *salida << fila.nombre;
+}
+
+const std::u16string EncabezadoPunto =
+    u"Nº,Material,UNS,W.Nr.,Peso específico (g/cm3),Forma,Medida 1,Unidad 1,Medida 2,Unidad 2,"
+    u"Medida 3,Unidad 3,Medida nominal,Cédula,Diámetro exterior (mm),Espesor (mm),Piezas,"
+    u"Peso (Kg),Precio por Kg,Importe,Peso exacto (g)";
+
+// The same header with `separador` between its fields.
+std::u16string EncabezadoCon(char16_t separador) {
+    std::u16string encabezado = EncabezadoPunto;
+    std::replace(encabezado.begin(), encabezado.end(), u',', separador);
+    return encabezado;
+}
+
+// A 10 mm round bar 1 m long of steel at 12.50 a kilo, as the program writes it and cut as a
+// spreadsheet cuts it; the weight exactly is 616.5375582669969 g.
+const DeLaPlanilla DeLasPlanillas[] = {
+    {"ComoLaEscribeElPrograma",
+     EncabezadoPunto + u"\r\n1,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,m,,,,,1,0.617,12.50,7.71,"
+                       u"616.5375582669969\r\n",
+     {}},
+    {"QuinceCifrasYFinDeLineaLF",
+     EncabezadoPunto + u"\n1,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,m,,,,,1,0.617,12.5,7.71,"
+                       u"616.537558266997\n",
+     {}},
+    {"CamposEntreComillas",
+     EncabezadoPunto + u"\n\"1\",\"Acero\",\"\",\"\",\"7.85\",\"Barra Redonda\",\"10\",\"mm\","
+                       u"\"0\",\"mm\",\"1\",\"m\",\"\",\"\",\"\",\"\",\"1\",\"0.617\",\"12.5\","
+                       u"\"7.71\",\"616.537558266997\"\n",
+     {}},
+    {"PuntoYComaConPuntoDecimal",
+     EncabezadoCon(u';') + u"\n1;Acero;;;7.85;Barra Redonda;10;mm;0;mm;1;m;;;;;1;0.617;12.5;7.71;"
+                           u"616.537558266997\n",
+     {}},
+    {"ComaConComaDecimal",
+     EncabezadoPunto + u"\n1,Acero,,,\"7,85\",Barra Redonda,10,mm,0,mm,1,m,,,,,1,\"0,617\","
+                       u"\"12,5\",\"7,71\",\"616,537558266997\"\n",
+     {}},
+    {"Tabuladores",
+     EncabezadoCon(u'\t') + u"\n1\tAcero\t\t\t7.85\tBarra Redonda\t10\tmm\t0\tmm\t1\tm\t\t\t"
+                            u"\t\t1\t0.617\t12.5\t7.71\t616.537558266997\n",
+     {}},
+    {"PrecioEditadoRecalculaElImporte",
+     EncabezadoPunto + u"\n1,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,m,,,,,1,0.617,20,7.71,"
+                       u"616.537558266997\n2,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,m,,,,,1,"
+                       u"0.617,,,616.537558266997\n",
+     {1}},
+    {"PesoEditadoSeRecalcula",
+     EncabezadoPunto + u"\n1,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,m,,,,,1,0.617,,,"
+                       u"616.537558266997\n2,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,m,,,,,1,"
+                       u"0.6,,,616.537558266997\n",
+     {2}},
+};
+
+class CsvDeUnaPlanilla : public testing::TestWithParam<DeLaPlanilla> {};
+
+TEST_P(CsvDeUnaPlanilla, SeLeeConElPesoExactoDeSusMedidas) {
+    const CsvLeido leida = Leida(GetParam().texto);
+    ASSERT_GE(leida.cotizacion.Cantidad(), 1u);
+    EXPECT_EQ(leida.cotizacion.Linea(0).gramos, 616.5375582669969);
+    EXPECT_EQ(leida.recalculadas, GetParam().recalculadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, CsvDeUnaPlanilla, testing::ValuesIn(DeLasPlanillas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(LeeCsv, UnPrecioEditadoEnLaPlanillaSeTomaEnCentesimos) {
+    const CsvLeido leida = Leida(DeLasPlanillas[6].texto);
+    EXPECT_EQ(leida.cotizacion.Linea(0).precio, u"20.00");
+    EXPECT_EQ(leida.cotizacion.Centesimos(0), 1233);
+}
+
+// A file of the program's with one row replaced, and why it must be refused.
 struct Danado {
     const char* nombre;
     std::u16string texto;
-    std::size_t linea;
+    std::u16string motivo;
 };
 
 void PrintTo(const Danado& fila, std::ostream* salida) {
-    *salida << fila.nombre << ": " << Entrecomillado(fila.texto) << " fails at line " << fila.linea;
+    *salida << fila.nombre << ": " << Entrecomillado(fila.texto);
 }
 
-const std::u16string Encabezado =
-    u"Nº,Material,UNS,W.Nr.,Peso específico (g/cm3),Forma,Medida 1,Unidad 1,Medida 2,Unidad 2,"
-    u"Medida 3,Unidad 3,Medida nominal,Cédula,Diámetro exterior (mm),Espesor (mm),Piezas,"
-    u"Peso (Kg),Precio por Kg,Importe,Peso exacto (g)\r\n";
+const std::u16string Encabezado = EncabezadoPunto + u"\r\n";
 const std::u16string Buena =
     u"1,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,m,,,,,1,0.617,,,616.5375582669969\r\n";
 
+// The good line with its pieces, price and exact weight replaced.
+std::u16string Con(std::u16string_view piezas, std::u16string_view precio,
+                   std::u16string_view gramos = u"616.5375582669969") {
+    return std::u16string(u"1,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,m,,,,,")
+        .append(piezas)
+        .append(u",0.617,")
+        .append(precio)
+        .append(u",,")
+        .append(gramos)
+        .append(u"\r\n");
+}
+
 const Danado Danados[] = {
-    {"Vacio", u"", 1},
-    {"OtroArchivo", u"Material\tPeso\r\nAcero\t7850\r\n", 1},
-    {"EncabezadoDeOtraUnidad", u"Nº,Material,Peso (Toneladas)\r\n", 1},
-    {"CampoDeMenos", Encabezado + u"1,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,m,,,,,1\r\n", 2},
+    {"Vacio", u"", u"el archivo está vacío"},
+    {"SoloElEncabezado", Encabezado, u"el archivo no tiene líneas de cotización"},
+    {"OtroArchivo", u"Material\tPeso\r\nAcero\t7850\r\n",
+     u"línea 1: no es el encabezado de una cotización guardada por Tarelmo"},
+    {"EncabezadoDeOtraUnidad", u"Nº,Material,Peso (Toneladas)\r\n",
+     u"línea 1: no es el encabezado de una cotización guardada por Tarelmo"},
+    {"CampoDeMenos", Encabezado + u"1,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,m,,,,,1\r\n",
+     u"línea 2: tiene 17 campos y una línea de cotización tiene 21"},
     {"FormaDesconocida",
      Encabezado + u"1,Acero,,,7.85,Barra Triangular,10,mm,0,mm,1,m,,,,,1,0.617,,,"
                   u"616.5375582669969\r\n",
-     2},
+     u"línea 2: la forma «Barra Triangular» no es una de las del programa"},
     {"UnidadDesconocida",
      Encabezado + u"1,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,km,,,,,1,0.617,,,"
                   u"616.5375582669969\r\n",
-     2},
+     u"línea 2: la unidad 3 «km» no es una de las del programa"},
     {"MedidaQueNoEsNumero",
      Encabezado + u"1,Acero,,,7.85,Barra Redonda,diez,mm,0,mm,1,m,,,,,1,0.617,,,"
                   u"616.5375582669969\r\n",
-     2},
-    {"PesoQueNoCorrespondeALasMedidas",
-     Encabezado + u"1,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,m,,,,,1,0.617,,,616.5\r\n", 2},
-    {"PrecioQueNoEsNumero",
-     Encabezado + u"1,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,m,,,,,1,0.617,tres,,"
-                  u"616.5375582669969\r\n",
-     2},
-    {"ComaDecimalEnArchivoConPunto",
+     u"línea 2: la medida 1 «diez» no es un número"},
+    {"PesoQueNoCorrespondeALasMedidas", Encabezado + Con(u"1", u"", u"616.5"),
+     u"línea 2: el peso no corresponde a sus medidas"},
+    {"PesoQueDifiereEnLaCifraQuince", Encabezado + Con(u"1", u"", u"616.537558266996"),
+     u"línea 2: el peso no corresponde a sus medidas"},
+    {"PrecioQueNoEsNumero", Encabezado + Con(u"1", u"tres"),
+     u"línea 2: el precio «tres» no es un número"},
+    {"PrecioNegativo", Encabezado + Con(u"1", u"-5"),
+     u"línea 2: el precio «-5» no puede ser negativo"},
+    {"PrecioDemasiadoGrande", Encabezado + Con(u"1", u"1e13"),
+     u"línea 2: el precio «1e13» tiene más cifras de las que muestra la cotización"},
+    {"ImporteDemasiadoGrande", Encabezado + Con(u"10", u"9e12", u"6165.375582669969"),
+     u"línea 2: el precio «9000000000000.00» da un importe con más cifras de las que muestra "
+     u"la cotización"},
+    {"PiezasNegativas", Encabezado + Con(u"-2", u"", u"-1233.075116533994"),
+     u"línea 2: la cantidad de piezas «-2» debe ser un número entero desde 1"},
+    {"PiezasConDecimales", Encabezado + Con(u"2.5", u"", u"1541.343895667492"),
+     u"línea 2: la cantidad de piezas «2.5» debe ser un número entero desde 1"},
+    {"PiezasDemasiadas", Encabezado + Con(u"1e15", u"", u"6.165375582669969e17"),
+     u"línea 2: la cantidad de piezas «1e15» tiene más cifras de las que muestra la "
+     u"cotización"},
+    {"SinPeso", Encabezado + u"1,Acero,,,7.85,Barra Redonda,0,mm,0,mm,1,m,,,,,1,0.000,,,0\r\n",
+     u"línea 2: el peso «0.000 g» debe ser mayor que cero"},
+    {"ComaDecimalEnUnArchivoConPunto",
      Encabezado + u"1,Acero,,,\"7,85\",Barra Redonda,10,mm,0,mm,1,m,,,,,"
                   u"1,0.617,,,616.5375582669969\r\n",
-     2},
+     u"línea 2: el peso específico «7,85» no es un número"},
     {"DatosDeCanioEnOtraForma",
-     Encabezado + u"1,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,m,1/2\",40,,,1,"
+     Encabezado + u"1,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,m,1/2,40,,,1,"
                   u"0.617,,,616.5375582669969\r\n",
-     2},
+     u"línea 2: tiene medidas de caño y su forma no es «Caño Estandard»"},
     {"CanioSinSusMedidas",
-     Encabezado + u"1,Acero,,,7.85,Caño Estandard,0,mm,0,mm,1,m,1/2\",40,,,1,0.617,"
+     Encabezado + u"1,Acero,,,7.85,Caño Estandard,0,mm,0,mm,1,m,1/2,40,,,1,0.617,"
                   u",,616.5375582669969\r\n",
-     2},
-    {"ComillaSinCerrar", Encabezado + u"1,\"Acero,,,7.85\r\n", 2},
-    {"TextoTrasLaComilla", Encabezado + u"1,\"Acero\"x,,,7.85\r\n", 2},
-    {"PesoInfinito",
+     u"línea 2: el diámetro exterior del caño «» no es un número"},
+    {"ComillaSinCerrar", Encabezado + u"1,\"Acero,,,7.85\r\n",
+     u"línea 2: sus campos no se pueden separar: una comilla no se cierra o le sigue texto"},
+    {"TextoTrasLaComilla", Encabezado + u"1,\"Acero\"x,,,7.85\r\n",
+     u"línea 2: sus campos no se pueden separar: una comilla no se cierra o le sigue texto"},
+    {"PesoEspecificoInfinito",
      Encabezado + u"1,Acero,,,inf,Barra Redonda,10,mm,0,mm,1,m,,,,,1,0.617,,,"
                   u"616.5375582669969\r\n",
-     2},
-    {"LineaEnBlanco", Encabezado + Buena + u"\r\n" + Buena, 3},
-    {"SegundaLineaDanada", Encabezado + Buena + u"2,Acero\r\n", 3},
+     u"línea 2: el peso específico «inf» no es un número"},
+    {"LineaEnBlanco", Encabezado + Buena + u"\r\n" + Buena,
+     u"línea 3: tiene 1 campos y una línea de cotización tiene 21"},
+    {"SegundaLineaDanada", Encabezado + Buena + u"2,Acero\r\n",
+     u"línea 3: tiene 2 campos y una línea de cotización tiene 21"},
 };
 
 class CsvDanado : public testing::TestWithParam<Danado> {};
 
-TEST_P(CsvDanado, NombraLaPrimeraLineaIlegible) {
+TEST_P(CsvDanado, DiceQueTieneLaPrimeraLineaMala) {
     const auto leida = LeeCsv(GetParam().texto);
-    ASSERT_TRUE(std::holds_alternative<LineaIlegible>(leida));
-    EXPECT_EQ(std::get<LineaIlegible>(leida).numero, GetParam().linea);
+    ASSERT_TRUE(std::holds_alternative<CsvRechazado>(leida));
+    EXPECT_EQ(Descripcion(std::get<CsvRechazado>(leida)), GetParam().motivo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, CsvDanado, testing::ValuesIn(Danados),
                          [](const auto& info) { return std::string(info.param.nombre); });
-
-TEST(LeeCsv, LaLineaBuenaDeLosDanadosSeLee) {
-    const auto leida = LeeCsv(Encabezado + Buena);
-    ASSERT_TRUE(std::holds_alternative<Cotizacion>(leida));
-    EXPECT_EQ(std::get<Cotizacion>(leida).Linea(0).gramos, 616.5375582669969);
-}
 
 }  // namespace
 }  // namespace cotizacion

@@ -1,5 +1,6 @@
 // How a quote reads: column titles in the list's unit, each line's cells with the user's
-// decimal separator, the totals, and the whole list copied as tab-separated text.
+// decimal separator and prices with two decimals, the totals, and the whole list copied as
+// tab-separated text.
 #include "cotizacion/textos.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,8 @@ using pruebas::Entrecomillado;
 TEST(Encabezado, ElPesoYElPrecioNombranLaUnidadDeLaLista) {
     EXPECT_EQ(Encabezado(Columna::Peso, Kg), u"Peso (Kg)");
     EXPECT_EQ(Encabezado(Columna::Precio, Kg), u"Precio por Kg");
-    EXPECT_EQ(Encabezado(Columna::Peso, Libras), u"Peso (Libras)");
+    EXPECT_EQ(Encabezado(Columna::Peso, Libras), u"Peso (Lb)");
+    EXPECT_EQ(Encabezado(Columna::Precio, Libras), u"Precio por Lb");
     EXPECT_EQ(Encabezado(Columna::Precio, g), u"Precio por g");
 }
 
@@ -59,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Tabla, CeldaDeMedidas, testing::ValuesIn(MedidasDeLinea
 
 TEST(Celda, MuestraCadaColumnaDeUnaLinea) {
     Cotizacion cotizacion(Kg);
-    cotizacion.Agrega(Linea(Acero304, BarraRedonda, {u"10", u"0", u"1000"}, {mm, mm, mm}, u"2.5"));
+    cotizacion.Agrega(Linea(Acero304, BarraRedonda, {u"10", u"0", u"1000"}, {mm, mm, mm}, u"3"));
     cotizacion.Agrega(Linea(Cobre, BarraRedonda, {u"10", u"0", u"1000"}));
     ASSERT_TRUE(cotizacion.FijaPrecio(0, u"12,345", u','));
     const auto celda = [&](std::size_t fila, Columna columna) {
@@ -70,11 +72,11 @@ TEST(Celda, MuestraCadaColumnaDeUnaLinea) {
     EXPECT_EQ(celda(0, Columna::Material), u"Acero Inoxidable 304 (S30400)");
     EXPECT_EQ(celda(1, Columna::Material), u"Cobre");
     EXPECT_EQ(celda(0, Columna::Forma), u"Barra Redonda");
-    EXPECT_EQ(celda(0, Columna::Piezas), u"2,5");
-    // 10 x 10 x pi / 4 x 1000 x 2.5 / 1000 x 7.85 g: 1.5413 kg.
-    EXPECT_EQ(celda(0, Columna::Peso), u"1,541");
-    EXPECT_EQ(celda(0, Columna::Precio), u"12,345");
-    EXPECT_EQ(celda(0, Columna::Importe), u"19,03");
+    EXPECT_EQ(celda(0, Columna::Piezas), u"3");
+    // 10 x 10 x pi / 4 x 1000 x 3 / 1000 x 7.85 g: 1.8496 kg, at 12.35 a kilo.
+    EXPECT_EQ(celda(0, Columna::Peso), u"1,850");
+    EXPECT_EQ(celda(0, Columna::Precio), u"12,35");
+    EXPECT_EQ(celda(0, Columna::Importe), u"22,84");
     EXPECT_EQ(celda(1, Columna::Precio), u"");
     EXPECT_EQ(celda(1, Columna::Importe), u"");
 }
@@ -100,7 +102,7 @@ TEST(TablaConTabuladores, CopiaLaListaConEncabezadoYTotales) {
     EXPECT_EQ(TablaConTabuladores(cotizacion, u'.'),
               u"Nº\tMaterial\tForma\tMedidas\tPiezas\tPeso (Kg)\tPrecio por Kg\tImporte\r\n"
               u"1\tAcero Inoxidable 304 (S30400)\tBarra Redonda\tDiámetro: 0 mm; Largo: 0 mm\t"
-              u"1\t2.500\t3\t7.50\r\n"
+              u"1\t2.500\t3.00\t7.50\r\n"
               u"2\t'=1+1\tEsfera\tDiámetro: 10 mm\t1\t0.005\t\t\r\n"
               u"\tTotal\t\t\t\t2.505\t1 línea sin precio\t7.50\r\n");
 }

@@ -122,9 +122,8 @@ private:
             return;
         }
         // Answered from a call of its own, so that a box the answer opens finds the poll free.
-        QTimer::singleShot(0, modal, [modal, respuesta = respuestas.takeFirst()] {
-            respuesta(*modal);
-        });
+        QTimer::singleShot(0, modal,
+                           [modal, respuesta = respuestas.takeFirst()] { respuesta(*modal); });
     }
 
     QStringList inesperadas;
