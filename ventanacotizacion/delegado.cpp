@@ -33,11 +33,15 @@ bool DelegadoCotizacion::helpEvent(QHelpEvent* evento, QAbstractItemView* vista,
     const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, celda.widget) + 1;
     const QRect lugar = estilo->subElementRect(QStyle::SE_ItemViewItemText, &celda, celda.widget)
                             .adjusted(margen, 0, -margen, 0);
-    const int forma = celda.features & QStyleOptionViewItem::WrapText ? Qt::TextWordWrap : 0;
+    // Item views wrap at word boundaries, and within a word too long for the line.
+    const int forma = celda.features & QStyleOptionViewItem::WrapText
+                          ? Qt::TextWordWrap | Qt::TextWrapAnywhere
+                          : 0;
     const QRect necesita =
         QFontMetrics(celda.font).boundingRect(lugar, forma | Qt::AlignLeft, celda.text);
     if (necesita.width() > lugar.width() || necesita.height() > lugar.height()) {
-        QToolTip::showText(evento->globalPos(), celda.text, vista, vista->visualRect(indice));
+        QToolTip::showText(evento->globalPos(), celda.text, vista->viewport(),
+                           vista->visualRect(indice));
     } else {
         QToolTip::hideText();
     }

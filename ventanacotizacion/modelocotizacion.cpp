@@ -79,10 +79,8 @@ bool ModeloCotizacion::setData(const QModelIndex& indice, const QVariant& valor,
         return false;
     }
     const QString texto = valor.toString();
-    if (texto == data(indice, Qt::EditRole).toString()) {
-        return true;  // left as it was
-    }
     const auto fila = static_cast<std::size_t>(indice.row());
+    const cotizacion::LineaCotizacion antes = lista.Linea(fila);
     const std::u16string tecleado = texto.toStdU16String();
     const char16_t separador = aplicacion::SeparadorDecimal();
     const Columna columna = ColumnaDe(indice.column());
@@ -92,6 +90,9 @@ bool ModeloCotizacion::setData(const QModelIndex& indice, const QVariant& valor,
     if (!resultado) {
         emit Rechazado(indice, texto, *resultado.rechazo);
         return false;
+    }
+    if (lista.Linea(fila) == antes) {
+        return true;  // the same value, perhaps written otherwise
     }
     emit dataChanged(index(indice.row(), 0), index(indice.row(), columnCount() - 1));
     AlCambiar();

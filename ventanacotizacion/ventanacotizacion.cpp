@@ -85,8 +85,11 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     encabezado->setSectionResizeMode(QHeaderView::ResizeToContents);
     encabezado->setSectionResizeMode(static_cast<int>(cotizacion::Columna::Medidas),
                                      QHeaderView::Stretch);
-    // A row grows to show its dimensions whole where they wrap.
-    ui->tabla->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A row grows to show its dimensions where they wrap, up to three lines; a cell that still
+    // does not fit shows its text whole as a tooltip.
+    QHeaderView* filas = ui->tabla->verticalHeader();
+    filas->setSectionResizeMode(QHeaderView::ResizeToContents);
+    filas->setMaximumSectionSize(filas->defaultSectionSize() + 2 * fontMetrics().lineSpacing());
 
     auto* quitar = new QAction(this);
     quitar->setShortcut(QKeySequence::Delete);

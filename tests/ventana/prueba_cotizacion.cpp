@@ -1,8 +1,9 @@
 // The main window's ways to the quote list: Ctrl+C copies the shown result unless an entry has
 // selected text, the result box's menu (right click, or the context-menu key over it) with
 // "Copiar", "Agregar a la cotización", "Ver cotización" and "Largo para un peso" and their keys,
-// a line added only when a result is shown, the line kept as it was added, the quote window that
-// blocks nothing, and the question before ending with lines never saved.
+// a line added only when a result is shown and the quote can hold it, said in the status bar
+// without showing the quote window, the line kept as it was added, the quote window that blocks
+// nothing, and the question before ending with lines never saved.
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 
@@ -33,13 +35,17 @@ ventanacotizacion::VentanaCotizacion* VentanaCotizacion(VentanaDePrueba& v) {
     return v.form->findChild<ventanacotizacion::VentanaCotizacion*>();
 }
 
-// The quote window's table, which must be there.
+// The quote window's table, shown with Ctrl+T as a user sees it.
 QAbstractItemModel& Lineas(VentanaDePrueba& v) {
-    auto* ventana = VentanaCotizacion(v);
-    if (!ventana) {
-        qFatal("No quote window");
+    if (!VentanaCotizacion(v) || !VentanaCotizacion(v)->isVisible()) {
+        v.form->activateWindow();
+        Teclea(v, Qt::Key_T, Qt::ControlModifier);
     }
-    return *ventana->findChild<QTableView*>(QStringLiteral("tabla"))->model();
+    if (!QTest::qWaitFor(
+            [&v] { return VentanaCotizacion(v) && VentanaCotizacion(v)->isVisible(); })) {
+        qFatal("Ctrl+T showed no quote window");
+    }
+    return *VentanaCotizacion(v)->findChild<QTableView*>(QStringLiteral("tabla"))->model();
 }
 
 QString Celda(VentanaDePrueba& v, int fila, cotizacion::Columna columna) {
@@ -184,15 +190,82 @@ private slots:
         v.Hijo<QLineEdit>("EditMedida3").setFocus();
         Teclea(v, Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(v.Hijo<QLabel>("lResultado").text(), QStringLiteral("     0.617"));
-        QTRY_VERIFY(VentanaCotizacion(v) && VentanaCotizacion(v)->isVisible());
+        // The line goes to the quote without showing it, and the status bar says so.
+        QVERIFY(!VentanaCotizacion(v) || !VentanaCotizacion(v)->isVisible());
+        QCOMPARE(v.form->statusBar()->currentMessage(),
+                 QStringLiteral("Línea 1 agregada a la cotización (Ctrl+T la muestra)."));
+        QCOMPARE(QApplication::focusWidget(), &v.Hijo<QLineEdit>("EditMedida3"));
         QCOMPARE(Lineas(v).rowCount(), 1);
         QCOMPARE(Celda(v, 0, cotizacion::Columna::Material),
                  QStringLiteral("Acero Inoxidable 304 (S30400)"));
         QCOMPARE(Celda(v, 0, cotizacion::Columna::Medidas),
                  QStringLiteral("Diámetro: 10 mm; Largo: 1000 mm"));
         QCOMPARE(Celda(v, 0, cotizacion::Columna::Peso), QStringLiteral("0.617"));
-        // Adding did not take the focus from the main window.
+    }
+
+    // With the quote window open, the new line is chosen there, and the focus stays here.
+    void agregarConLaCotizacionAbiertaEligeLaLinea() {
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        Teclea(v, Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(VentanaCotizacion(v) && VentanaCotizacion(v)->isVisible());
+        v.form->activateWindow();
+        QTRY_VERIFY(v.form->isActiveWindow());
+        IngresaBarra(v);
+        v.Hijo<QLineEdit>("EditMedida3").setFocus();
+        Teclea(v, Qt::Key_G, Qt::ControlModifier);
+        Teclea(v, Qt::Key_G, Qt::ControlModifier);
+        auto* tabla = VentanaCotizacion(v)->findChild<QTableView*>(QStringLiteral("tabla"));
+        QCOMPARE(tabla->currentIndex().row(), 1);
         QCOMPARE(QApplication::focusWidget(), &v.Hijo<QLineEdit>("EditMedida3"));
+        QCOMPARE(v.form->statusBar()->currentMessage(),
+                 QStringLiteral("Línea 2 agregada a la cotización (Ctrl+T la muestra)."));
+    }
+
+    // What the main window calculates and the quote cannot hold is not added, and a box says
+    // which value and why.
+    void agregarLoQueLaCotizacionNoAdmite_data() {
+        QTest::addColumn<QString>("largo");
+        QTest::addColumn<QString>("piezas");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("after Borrar") << "0"
+                                      << "1"
+                                      << "El peso «0.000 Kg» debe ser mayor que cero.";
+        QTest::newRow("a negative length") << "-1000"
+                                           << "1"
+                                           << "El peso «-0.617 Kg» debe ser mayor que cero.";
+        QTest::newRow("negative pieces")
+            << "1000"
+            << "-2"
+            << "La cantidad de piezas «-2» debe ser un número entero desde 1.";
+        QTest::newRow("pieces with decimals")
+            << "1000"
+            << "2.5"
+            << "La cantidad de piezas «2.5» debe ser un número entero desde 1.";
+        QTest::newRow("more pieces than the column shows")
+            << "1000"
+            << "1e30"
+            << "La cantidad de piezas «1e30» tiene más cifras de las que muestra la cotización.";
+    }
+
+    void agregarLoQueLaCotizacionNoAdmite() {
+        QFETCH(QString, largo);
+        QFETCH(QString, piezas);
+        QFETCH(QString, texto);
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        Escribe(v.Hijo<QLineEdit>("EditMedida1"), QStringLiteral("10"));
+        Escribe(v.Hijo<QLineEdit>("EditMedida3"), largo);
+        Escribe(v.Hijo<QLineEdit>("EditCantidad"), piezas);
+        v.Hijo<QPushButton>("botCalcular").click();
+        v.cajas.Responde({Respuesta::Enter});
+        Teclea(v, Qt::Key_G, Qt::ControlModifier);
+        const QList<CajaVista> vistas = v.cajas.TomaVistas();
+        QCOMPARE(vistas.size(), 1);
+        QCOMPARE(vistas[0].titulo, QStringLiteral("Agregar a la cotización"));
+        QCOMPARE(vistas[0].texto,
+                 QStringLiteral("No se agregó la línea a la cotización. ") + texto);
+        QCOMPARE(Lineas(v).rowCount(), 0);
     }
 
     void agregarConUnNumeroInvalidoNoAgregaNada() {

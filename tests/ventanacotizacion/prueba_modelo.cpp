@@ -1,6 +1,6 @@
 // The quote list as the window's table: titles in the list's unit, cells with the user's decimal
-// separator, pieces and prices typed into their cells or refused, lines moved, and the list's
-// state of having lines never saved.
+// separator, pieces and prices typed into their cells or refused, lines moved, removed and put
+// back, and the list's state of having lines never saved.
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -72,6 +72,8 @@ private slots:
                                                     << "" << true << "";
         QTest::newRow("a word") << "C"
                                 << "caro" << false << "1.50";
+        QTest::newRow("below zero") << "C"
+                                    << "-5" << false << "1.50";
     }
 
     void precioTecleado() {
@@ -89,6 +91,11 @@ private slots:
         QCOMPARE(modelo.setData(celda, precio), aceptado);
         QCOMPARE(Celda(modelo, 0, Columna::Importe), importe);
         QCOMPARE(rechazado.count(), aceptado ? 0 : 1);
+        if (!aceptado) {
+            QCOMPARE(rechazado.first().at(1).toString(), precio);
+            QCOMPARE(rechazado.first().at(2).value<cotizacion::Rechazo>().dato,
+                     cotizacion::Dato::Precio);
+        }
         QCOMPARE(cambiada.count(), aceptado ? 1 : 0);
         QCOMPARE(modelo.SinGuardar(), aceptado);
     }
@@ -105,17 +112,22 @@ private slots:
         QVERIFY(modelo.setData(modelo.index(0, Seccion(Columna::Piezas)), QStringLiteral("4")));
         QCOMPARE(Celda(modelo, 0, Columna::Piezas), QStringLiteral("4"));
         QCOMPARE(Celda(modelo, 0, Columna::Peso), QStringLiteral("2.466"));
-        QVERIFY(!modelo.setData(modelo.index(0, Seccion(Columna::Piezas)), QStringLiteral("x")));
+        for (const QString& invalidas : {QStringLiteral("x"), QStringLiteral("2.5"),
+                                         QStringLiteral("-2"), QStringLiteral("1e30")}) {
+            QVERIFY(!modelo.setData(modelo.index(0, Seccion(Columna::Piezas)), invalidas));
+        }
         QCOMPARE(Celda(modelo, 0, Columna::Piezas), QStringLiteral("4"));
     }
 
-    void elMismoTextoNoCambiaNada() {
+    void elMismoValorNoCambiaNada() {
         ModeloCotizacion modelo;
         modelo.Agrega(LineaDeGramos(1500));
         QVERIFY(modelo.setData(modelo.index(0, Seccion(Columna::Precio)), QStringLiteral("3")));
         modelo.MarcaGuardada();
         QSignalSpy cambiada(&modelo, &ModeloCotizacion::Cambiada);
-        QVERIFY(modelo.setData(modelo.index(0, Seccion(Columna::Precio)), QStringLiteral("3")));
+        for (const QString& mismo : {QStringLiteral("3.00"), QStringLiteral("3")}) {
+            QVERIFY(modelo.setData(modelo.index(0, Seccion(Columna::Precio)), mismo));
+        }
         QCOMPARE(cambiada.count(), 0);
         QVERIFY(!modelo.SinGuardar());
     }
@@ -145,17 +157,39 @@ private slots:
         QCOMPARE(Celda(modelo, 0, Columna::Peso), QStringLiteral("3.000"));
     }
 
+    void quitadasVuelvenDondeEstaban() {
+        ModeloCotizacion modelo;
+        for (const double gramos : {1000.0, 2000.0, 3000.0}) {
+            modelo.Agrega(LineaDeGramos(gramos));
+        }
+        modelo.Quita(0);
+        modelo.Quita(1);
+        QCOMPARE(modelo.DeshazQuitar(), 1);
+        QCOMPARE(modelo.DeshazQuitar(), 0);
+        QCOMPARE(modelo.DeshazQuitar(), -1);
+        QStringList pesos;
+        for (int fila = 0; fila < modelo.rowCount(); ++fila) {
+            pesos << Celda(modelo, fila, Columna::Peso);
+        }
+        QCOMPARE(pesos, QStringList({"1.000", "2.000", "3.000"}));
+        // A list put in its place has nothing to put back.
+        modelo.Quita(0);
+        modelo.Reemplaza(cotizacion::Cotizacion(Kg));
+        QCOMPARE(modelo.DeshazQuitar(), -1);
+    }
+
     void laUnidadCambiaTitulosYPesos() {
         ModeloCotizacion modelo;
         modelo.Agrega(LineaDeGramos(1000));
-        QSignalSpy titulos(&modelo, &QAbstractItemModel::headerDataChanged);
-        modelo.FijaUnidadPeso(Libras);
-        QCOMPARE(titulos.count(), 1);
+        modelo.MarcaGuardada();
+        QSignalSpy cambiada(&modelo, &QAbstractItemModel::modelReset);
+        modelo.CambiaUnidad(std::get<cotizacion::Cotizacion>(
+            modelo.Cotizacion().EnUnidad(Libras, cotizacion::Precios::Convertir)));
+        QCOMPARE(cambiada.count(), 1);
+        QVERIFY(modelo.SinGuardar());
         QCOMPARE(modelo.headerData(Seccion(Columna::Precio), Qt::Horizontal).toString(),
-                 QStringLiteral("Precio por Libras"));
+                 QStringLiteral("Precio por Lb"));
         QCOMPARE(Celda(modelo, 0, Columna::Peso), QStringLiteral("2.205"));
-        modelo.FijaUnidadPeso(Kg);
-        QCOMPARE(Celda(modelo, 0, Columna::Peso), QStringLiteral("1.000"));
     }
 
     void lineasSinGuardar() {
@@ -170,7 +204,9 @@ private slots:
         modelo.Quita(0);
         QVERIFY(!modelo.SinGuardar());  // no line left to lose
         modelo.Agrega(LineaDeGramos(1000));
-        modelo.Reemplaza(cotizacion::Cotizacion(Libras, {LineaDeGramos(500)}));
+        cotizacion::Cotizacion abierta(Libras);
+        abierta.AgregaGuardada(LineaDeGramos(500));
+        modelo.Reemplaza(abierta);
         QVERIFY(!modelo.SinGuardar());
         QCOMPARE(modelo.rowCount(), 1);
         QCOMPARE(modelo.Cotizacion().UnidadPeso(), Libras);

@@ -1,6 +1,8 @@
-// The quote window as a person uses it: the lines and totals it shows, the buttons that move,
-// remove and copy lines, a price typed that is not a number, saving, opening (a damaged file
-// too), printing, the PDF, the list's unit, and closing, which keeps the list.
+// The quote window as a person uses it: the lines and totals it shows, the buttons and keys that
+// move, remove, put back and copy lines, values typed that the quote cannot hold, the keypad's
+// decimal key, long cells, saving, opening (a damaged file and one a spreadsheet changed too),
+// printing, the PDF, the list's unit and its prices, where the window opens, and closing, which
+// keeps the list and the window's place.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -8,8 +10,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -19,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 
@@ -92,6 +98,7 @@ public:
             QVERIFY(caja);
             titulo = caja->windowTitle();
             texto = caja->text();
+            informativo = caja->informativeText();
             for (QAbstractButton* pulsador : caja->buttons()) {
                 if (pulsador->text().remove(u'&') == boton) {
                     pulsador->click();
@@ -106,6 +113,7 @@ public:
 
     QString titulo;
     QString texto;
+    QString informativo;
 
 private:
     void Revisa() {
@@ -149,6 +157,7 @@ private slots:
     }
 
     void cleanup() {
+        QLocale::setDefault(QLocale::c());
         ventana.reset();
         modelo.reset();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
@@ -207,33 +216,197 @@ private slots:
             QString::fromStdU16String(cotizacion::TablaConTabuladores(modelo->Cotizacion(), u'.')));
     }
 
-    void unPrecioQueNoEsNumeroSeRechaza() {
+    void unValorQueLaCotizacionNoAdmiteSeRechaza_data() {
+        QTest::addColumn<int>("columna");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("texto");
+        const int precio = static_cast<int>(Columna::Precio);
+        const int piezas = static_cast<int>(Columna::Piezas);
+        QTest::newRow("a price in words")
+            << precio << "tres"
+            << "Precio inválido"
+            << "El precio «tres» no es un número. Se mantiene el anterior.";
+        QTest::newRow("a price with the other separator")
+            << precio << "4,5"
+            << "Precio inválido"
+            << "El precio «4,5» no es un número: use «.» como separador decimal. Se mantiene "
+               "el anterior.";
+        QTest::newRow("a negative price")
+            << precio << "-5"
+            << "Precio inválido"
+            << "El precio «-5» no puede ser negativo. Se mantiene el anterior.";
+        QTest::newRow("pieces with decimals")
+            << piezas << "2.5"
+            << "Cantidad inválida"
+            << "La cantidad de piezas «2.5» debe ser un número entero desde 1. Se mantiene la "
+               "anterior.";
+    }
+
+    void unValorQueLaCotizacionNoAdmiteSeRechaza() {
+        QFETCH(int, columna);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, titulo);
+        QFETCH(QString, texto);
         modelo->Agrega(LineaDeGramos(2500, u"3"));
         Contestador contestador;
-        contestador.Contesta();
-        Teclea(QStringLiteral("tres"));
+        contestador.Contesta(QStringLiteral("OK"));
+        Teclea(tecleado, static_cast<Columna>(columna));
         QTRY_VERIFY(contestador.Terminado());
-        QCOMPARE(contestador.titulo, QStringLiteral("Precio inválido"));
-        QCOMPARE(contestador.texto,
-                 QStringLiteral("El precio ingresado no es un número. Se mantiene el anterior."));
-        QCOMPARE(Celda(0, Columna::Precio), QStringLiteral("3"));
-        // A number typed the same way is taken.
-        Teclea(QStringLiteral("4"));
-        QCOMPARE(Celda(0, Columna::Precio), QStringLiteral("4"));
+        QCOMPARE(contestador.titulo, titulo);
+        QCOMPARE(contestador.texto, texto);
+        QCOMPARE(Celda(0, Columna::Precio), QStringLiteral("3.00"));
+        QCOMPARE(Celda(0, Columna::Piezas), QStringLiteral("1"));
+    }
+
+    void unPrecioSeMuestraConDosDecimales() {
+        modelo->Agrega(LineaDeGramos(2500, u"3"));
+        Teclea(QStringLiteral(" 4 "));
+        QCOMPARE(Celda(0, Columna::Precio), QStringLiteral("4.00"));
         QCOMPARE(Hijo<QLabel>("totalImporte").text(), QStringLiteral("10.00"));
     }
 
+    // Where "," is the decimal separator, the keypad's decimal key types it, as in a
+    // spreadsheet.
+    void laTeclaDecimalDelTecladoNumerico() {
+        QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
+        modelo->Agrega(LineaDeGramos(2000, u"3"));
+        auto* editor = AbrePrecio();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_2, Qt::KeypadModifier);
+        QTest::keyClick(editor, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClick(editor, Qt::Key_5, Qt::KeypadModifier);
+        QCOMPARE(editor->text(), QStringLiteral("2,5"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(Celda(0, Columna::Importe), QStringLiteral("5,00"));
+    }
+
+    // The unit changed with prices asks what to do with them, saying what each choice makes of
+    // the total; no amount changes unless the user chooses so.
+    void laUnidadDeLaLista_data() {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<int>("unidad");
+        QTest::addColumn<QString>("precio");
+        QTest::addColumn<QString>("importe");
+        // 10 a kilo is 4.5355 a pound by the distributor's factor: 4.54 for 2.2048 lb.
+        QTest::newRow("prices converted") << "Convertir los precios" << 2 << "4.54"
+                                          << "10.01";
+        QTest::newRow("prices kept") << "Mantener los precios" << 2 << "10.00"
+                                     << "22.05";
+        QTest::newRow("cancelled") << "Cancelar" << 0 << "10.00"
+                                   << "10.00";
+    }
+
     void laUnidadDeLaLista() {
+        QFETCH(QString, boton);
+        QFETCH(int, unidad);
+        QFETCH(QString, precio);
+        QFETCH(QString, importe);
         modelo->Agrega(LineaDeGramos(1000, u"10"));
-        auto& unidad = Hijo<QComboBox>("comboUnidad");
-        QCOMPARE(unidad.currentText(), QStringLiteral("Kg"));
-        unidad.setFocus();
-        QTest::keyClick(&unidad, Qt::Key_End);  // "Libras", as a user picks it
+        auto& combo = Hijo<QComboBox>("comboUnidad");
+        QCOMPARE(combo.currentText(), QStringLiteral("Kg"));
+        Contestador contestador;
+        contestador.Contesta(boton);
+        combo.setFocus();
+        QTest::keyClick(&combo, Qt::Key_End);  // "Libras", as a user picks it
+        QTRY_VERIFY(contestador.Terminado());
+        QCOMPARE(contestador.titulo, QStringLiteral("Unidad de peso"));
+        QCOMPARE(contestador.texto, QStringLiteral("Los precios de la cotización son por Kg. ¿Qué "
+                                                   "se hace con ellos al pasar a Lb?"));
+        QCOMPARE(contestador.informativo,
+                 QStringLiteral("Convertir los precios: cada uno pasa a su equivalente por Lb, "
+                                "redondeado a centésimos; el importe total pasa de 10.00 a "
+                                "10.01.\n\nMantener los precios: cada uno queda como está, ahora "
+                                "por Lb; el importe total pasa de 10.00 a 22.05."));
+        QCOMPARE(modelo->Cotizacion().UnidadPeso(), unidad);
+        QCOMPARE(combo.currentIndex(), unidad);
+        QCOMPARE(Celda(0, Columna::Precio), precio);
+        QCOMPARE(Hijo<QLabel>("totalImporte").text(), importe);
+    }
+
+    void laUnidadSinPreciosNoPreguntaNada() {
+        modelo->Agrega(LineaDeGramos(1000));
+        auto& combo = Hijo<QComboBox>("comboUnidad");
+        combo.setFocus();
+        QTest::keyClick(&combo, Qt::Key_End);
         QCOMPARE(modelo->Cotizacion().UnidadPeso(), 2);
         QCOMPARE(modelo->headerData(static_cast<int>(Columna::Peso), Qt::Horizontal).toString(),
-                 QStringLiteral("Peso (Libras)"));
-        QCOMPARE(Hijo<QLabel>("totalPeso").text(), QStringLiteral("2.205 Libras"));
-        QCOMPARE(Hijo<QLabel>("totalImporte").text(), QStringLiteral("22.05"));
+                 QStringLiteral("Peso (Lb)"));
+        QCOMPARE(Hijo<QLabel>("totalPeso").text(), QStringLiteral("2.205 Lb"));
+    }
+
+    void suprimirQuitaYCtrlZDevuelve() {
+        for (const double gramos : {1000.0, 2000.0, 3000.0}) {
+            modelo->Agrega(LineaDeGramos(gramos));
+        }
+        auto& tabla = Hijo<QTableView>("tabla");
+        tabla.setFocus();
+        tabla.setCurrentIndex(modelo->index(1, 0));
+        QTest::keyClick(&tabla, Qt::Key_Delete);
+        QCOMPARE(Pesos(), QStringList({"1.000", "3.000"}));
+        QTest::keyClick(&tabla, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Pesos(), QStringList({"1.000", "2.000", "3.000"}));
+        QCOMPARE(tabla.currentIndex().row(), 1);
+    }
+
+    void escapeCierraLaVentanaPeroNoUnaCeldaEnEdicion() {
+        modelo->Agrega(LineaDeGramos(1000, u"3"));
+        auto* editor = AbrePrecio();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("9"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::focusWidget() != editor);
+        QVERIFY(ventana->isVisible());
+        QCOMPARE(Celda(0, Columna::Precio), QStringLiteral("3.00"));
+        QTest::keyClick(&Hijo<QTableView>("tabla"), Qt::Key_Escape);
+        QVERIFY(!ventana->isVisible());
+        QCOMPARE(modelo->rowCount(), 1);
+    }
+
+    // Dimensions in a narrow column wrap and their row grows, up to three lines; a cell still
+    // too narrow for its text shows it whole as a tooltip, and a cell that fits shows none.
+    void unaCeldaLargaSeVeEntera() {
+        modelo->Agrega(Barra(u"2", u""));
+        auto& tabla = Hijo<QTableView>("tabla");
+        const int medidas = static_cast<int>(Columna::Medidas);
+        tabla.horizontalHeader()->setSectionResizeMode(medidas, QHeaderView::Fixed);
+        tabla.setColumnWidth(medidas, tabla.fontMetrics().horizontalAdvance(u'M') * 3);
+        QTRY_COMPARE(tabla.rowHeight(0), tabla.verticalHeader()->maximumSectionSize());
+        const auto pideConsejo = [&](Columna columna) {
+            const QRect lugar = tabla.visualRect(modelo->index(0, static_cast<int>(columna)));
+            QHelpEvent ayuda(QEvent::ToolTip, lugar.center(),
+                             tabla.viewport()->mapToGlobal(lugar.center()));
+            QApplication::sendEvent(tabla.viewport(), &ayuda);
+        };
+        pideConsejo(Columna::Medidas);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), Celda(0, Columna::Medidas));
+        pideConsejo(Columna::Peso);
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    // The window first opens beside its main window, to the right where there is room.
+    void lugarJuntoALaVentanaPrincipal_data() {
+        QTest::addColumn<QRect>("principal");
+        QTest::addColumn<QRect>("lugar");
+        const QRect pantalla(0, 0, 1920, 1080);
+        QTest::newRow("room on the right")
+            << QRect(100, 100, 600, 400) << QRect(708, 100, 900, 460);
+        QTest::newRow("room on the left only")
+            << QRect(1000, 100, 600, 400) << QRect(92, 100, 900, 460);
+        QTest::newRow("little room: the wider side, narrowed")
+            << QRect(700, 100, 600, 400) << QRect(0, 100, 700, 460);
+        QTest::newRow("low on the screen: raised to fit")
+            << QRect(100, 900, 600, 170) << QRect(708, 620, 900, 460);
+    }
+
+    void lugarJuntoALaVentanaPrincipal() {
+        QFETCH(QRect, principal);
+        QFETCH(QRect, lugar);
+        QCOMPARE(VentanaCotizacion::LugarJuntoA(principal, QSize(900, 460), 700,
+                                                QRect(0, 0, 1920, 1080)),
+                 lugar);
     }
 
     void guardaYAbre() {
@@ -271,11 +444,27 @@ private slots:
         QTRY_VERIFY(contestador.Terminado());
         QCOMPARE(contestador.titulo, QStringLiteral("Abrir cotización"));
         QCOMPARE(contestador.texto,
-                 QStringLiteral("No se pudo leer la línea 2 de «peso-cambiado.csv»: no es "
-                                "una cotización guardada por Tarelmo o está dañada. La "
-                                "cotización abierta no cambió."));
+                 QStringLiteral("No se pudo abrir «peso-cambiado.csv» como cotización. Línea 2: "
+                                "el peso no corresponde a sus medidas.\n\nLa cotización abierta "
+                                "no cambió."));
         QCOMPARE(modelo->rowCount(), 1);
         QCOMPARE(Celda(0, Columna::Peso), QStringLiteral("2.500"));
+    }
+
+    void abrirDiceQueLineasSeCalcularonDeNuevo() {
+        Contestador contestador;
+        contestador.EligeArchivo(
+            QFileInfo(QStringLiteral(TARELMO_ARCHIVOS_PRUEBA "/importes-editados.csv"))
+                .absoluteFilePath());
+        contestador.Contesta();
+        QTest::mouseClick(&Hijo<QPushButton>("botAbrir"), Qt::LeftButton);
+        QTRY_VERIFY(contestador.Terminado());
+        QCOMPARE(contestador.texto,
+                 QStringLiteral("En «importes-editados.csv», el peso o el importe de las líneas "
+                                "2 y 4 no eran los que dan sus medidas, piezas y precios: se "
+                                "calcularon de nuevo."));
+        QCOMPARE(modelo->rowCount(), 5);
+        QCOMPARE(Celda(1, Columna::Importe), QStringLiteral("102.73"));
     }
 
     void exportaPdf() {
@@ -326,13 +515,16 @@ private slots:
         QTRY_VERIFY(QFile::exists(ruta));
     }
 
-    void cerrarSoloOcultaLaVentana() {
+    void cerrarSoloOcultaLaVentanaYGuardaSuLugar() {
         modelo->Agrega(LineaDeGramos(1000));
+        const QRect lugar(40, 50, 760, 380);
+        ventana->setGeometry(lugar);
         QTest::mouseClick(&Hijo<QPushButton>("botCerrar"), Qt::LeftButton);
         QVERIFY(!ventana->isVisible());
         QCOMPARE(modelo->rowCount(), 1);
         ventana->Muestra();
         QCOMPARE(Hijo<QTableView>("tabla").model()->rowCount(), 1);
+        QCOMPARE(ventana->geometry(), lugar);
     }
 
 private:
@@ -345,14 +537,25 @@ private:
         return *control;
     }
 
-    // The user opens the first line's price with F2 and types `texto` over it, then Enter.
-    void Teclea(const QString& texto) {
-        QTRY_VERIFY(ventana->isActiveWindow());
+    // The editor the user opens with F2 on the first line's cell of `columna`.
+    QLineEdit* AbreCelda(Columna columna) {
+        if (!QTest::qWaitFor([this] { return ventana->isActiveWindow(); })) {
+            return nullptr;
+        }
         auto& tabla = Hijo<QTableView>("tabla");
         tabla.setFocus();
-        tabla.setCurrentIndex(modelo->index(0, static_cast<int>(Columna::Precio)));
+        tabla.setCurrentIndex(modelo->index(0, static_cast<int>(columna)));
         QTest::keyClick(&tabla, Qt::Key_F2);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    }
+
+    QLineEdit* AbrePrecio() {
+        return AbreCelda(Columna::Precio);
+    }
+
+    // The user opens the first line's cell with F2 and types `texto` over it, then Enter.
+    void Teclea(const QString& texto, Columna columna = Columna::Precio) {
+        auto* editor = AbreCelda(columna);
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, texto);
