@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStringView>
 #include <QTextDocument>
 #include <QTimer>
@@ -85,11 +86,24 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     encabezado->setSectionResizeMode(QHeaderView::ResizeToContents);
     encabezado->setSectionResizeMode(static_cast<int>(cotizacion::Columna::Medidas),
                                      QHeaderView::Stretch);
-    // A row grows to show its dimensions where they wrap, up to three lines; a cell that still
-    // does not fit shows its text whole as a tooltip.
+    // A row in view grows to show its dimensions where they wrap, up to three lines; a cell that
+    // still does not fit shows its text whole as a tooltip.
     QHeaderView* filas = ui->tabla->verticalHeader();
-    filas->setSectionResizeMode(QHeaderView::ResizeToContents);
     filas->setMaximumSectionSize(filas->defaultSectionSize() + 2 * fontMetrics().lineSpacing());
+    // Once the changes of an event are done; the timer is the receiver, so that nothing reaches
+    // it once it is gone.
+    ajusteDeFilas = new QTimer(this);
+    ajusteDeFilas->setSingleShot(true);
+    ajusteDeFilas->setInterval(0);
+    connect(ajusteDeFilas, &QTimer::timeout, this, &VentanaCotizacion::AjustaFilasALaVista);
+    const auto ajustaFilas = qOverload<>(&QTimer::start);
+    connect(ui->tabla->verticalScrollBar(), &QScrollBar::valueChanged, ajusteDeFilas, ajustaFilas);
+    connect(encabezado, &QHeaderView::sectionResized, ajusteDeFilas, ajustaFilas);
+    connect(&modelo, &QAbstractItemModel::dataChanged, ajusteDeFilas, ajustaFilas);
+    connect(&modelo, &QAbstractItemModel::rowsInserted, ajusteDeFilas, ajustaFilas);
+    connect(&modelo, &QAbstractItemModel::rowsRemoved, ajusteDeFilas, ajustaFilas);
+    connect(&modelo, &QAbstractItemModel::rowsMoved, ajusteDeFilas, ajustaFilas);
+    connect(&modelo, &QAbstractItemModel::modelReset, ajusteDeFilas, ajustaFilas);
 
     auto* quitar = new QAction(this);
     quitar->setShortcut(QKeySequence::Delete);
@@ -177,6 +191,22 @@ void VentanaCotizacion::keyPressEvent(QKeyEvent* evento) {
         return;
     }
     QWidget::keyPressEvent(evento);
+}
+
+void VentanaCotizacion::AjustaFilasALaVista() {
+    // Sizing every row to its contents would take seconds in a list of thousands of lines; the
+    // rows out of view keep their height until they come into view.
+    QTableView& tabla = *ui->tabla;
+    const int alto = tabla.viewport()->height();
+    for (int fila = std::max(tabla.rowAt(0), 0);
+         fila < modelo.rowCount() && tabla.rowViewportPosition(fila) < alto; ++fila) {
+        tabla.resizeRowToContents(fila);
+    }
+}
+
+void VentanaCotizacion::resizeEvent(QResizeEvent* evento) {
+    ajusteDeFilas->start();
+    QWidget::resizeEvent(evento);
 }
 
 void VentanaCotizacion::SeleccionaUltimaLinea() {

@@ -14,6 +14,8 @@
 
 #include "ventanacotizacion/modelocotizacion.h"
 
+class QTimer;
+
 namespace Ui {
 class VentanaCotizacion;
 }
@@ -48,6 +50,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     // Asks whether to save the lines never saved, with a "Cancelar" button when `cancelable`;
@@ -60,6 +63,8 @@ private:
     // What to do with the prices on changing to `unidad`, showing what each choice does to the
     // total; nothing when the user cancels.
     std::optional<cotizacion::Precios> PreguntaPorPrecios(int unidad);
+    // Sizes the rows in view to their contents.
+    void AjustaFilasALaVista();
     // Places the window beside the main window the first time it shows.
     void ColocaJuntoALaPrincipal();
     int FilaActual() const;
@@ -81,7 +86,8 @@ private:
     std::unique_ptr<Ui::VentanaCotizacion> ui;
     ModeloCotizacion& modelo;
     QString ultimoArchivo;
-    std::optional<QRect> lugar;  // where the window was when it was last closed
+    std::optional<QRect> lugar;       // where the window was when it was last closed
+    QTimer* ajusteDeFilas = nullptr;  // sizes the rows in view
 };
 
 }  // namespace ventanacotizacion
