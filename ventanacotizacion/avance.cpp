@@ -38,9 +38,9 @@ public:
         if (cancelada || paginas == 0) {
             return;
         }
+        setLabelText(QStringLiteral("Página %1 de %2…").arg(pagina).arg(paginas));
         setRange(0, paginas);
         setValue(pagina - 1);
-        setLabelText(QStringLiteral("Página %1 de %2…").arg(pagina).arg(paginas));
     }
 
     void reject() override { emit canceled(); }
