@@ -72,8 +72,9 @@ FinImpresion ImprimePorPaginas(const QString& html, QPagedPaintDevice& dispositi
     documento.documentLayout()->setPaintDevice(&dispositivo);
     documento.setDocumentMargin(0);
     documento.setPageSize(texto.size());
-    // Reading, laying out and finishing the layout (Qt lays a long table out twice) are the
-    // steps that cannot be stopped halfway, so the callback is asked after each.
+    // Reading the document, enabling the layout (which lays it out to the end of the table) and
+    // counting the pages (which lays the table out again) cannot be stopped halfway, so the
+    // callback is asked between them.
     documento.setHtml(html);
     if (!sigue(0, 0)) {
         return FinImpresion::Cancelada;

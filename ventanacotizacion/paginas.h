@@ -17,8 +17,9 @@ enum class FinImpresion { Completa, Cancelada, Fallida };
 using SigueImprimiendo = std::function<bool(int pagina, int paginas)>;
 
 // Prints the HTML document on `dispositivo`, the pages its page ranges name or else all of them.
-// Stopped by `sigue` before the first page, it starts no print job; later, a printer's job is
-// aborted. Fallida when the device could not be painted on.
+// Stopped by `sigue` before the first page, it starts no print job; later, it asks a printer to
+// abort the job (QPrinter::abort, which Qt 6.4's own print engines do not honour: the pages
+// painted so far still print). Fallida when the device could not be painted on.
 FinImpresion ImprimePorPaginas(const QString& html, QPagedPaintDevice& dispositivo,
                                const SigueImprimiendo& sigue);
 
