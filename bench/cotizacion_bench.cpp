@@ -1,10 +1,16 @@
 // The quote list at 10,000 lines: adding a line, changing a price and recomputing the totals,
 // each beside the plain work it stands on (a vector's push, reading a number, adding up doubles);
-// and saving and opening it as a CSV file beside writing and reading the same bytes.
+// and saving and opening it as a CSV file beside writing and reading the same bytes. Exporting
+// 1,000 lines as a PDF beside laying the same document out for the same pages.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QDate>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -14,6 +20,8 @@
 
 #include "cotizacion/csv.h"
 #include "ventanacotizacion/archivo.h"
+#include "ventanacotizacion/documento.h"
+#include "ventanacotizacion/paginas.h"
 
 namespace {
 
@@ -33,9 +41,9 @@ cotizacion::LineaCotizacion Linea(int numero) {
     return linea;
 }
 
-cotizacion::Cotizacion Lista() {
+cotizacion::Cotizacion Lista(int cantidad = Lineas) {
     cotizacion::Cotizacion lista(Kg);
-    for (int numero = 0; numero < Lineas; ++numero) {
+    for (int numero = 0; numero < cantidad; ++numero) {
         lista.AgregaGuardada(Linea(numero));
     }
     return lista;
@@ -145,5 +153,64 @@ void BM_Cotizacion_Base_bytes(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_Cotizacion_Base_bytes)->Unit(benchmark::kMillisecond);
+
+constexpr int LineasPdf = 1'000;
+
+// The printed quote of 1,000 lines, with the application object that laying text out needs (one
+// for the whole run, on the offscreen platform).
+QString DocumentoPdf() {
+    static int argc = 3;
+    static char programa[] = "tarelmo_bench", opcion[] = "-platform", plataforma[] = "offscreen";
+    static char* argv[] = {programa, opcion, plataforma, nullptr};
+    static QGuiApplication aplicacion(argc, argv);
+    return ventanacotizacion::DocumentoHtml(Lista(LineasPdf), u'.', QDate(2025, 3, 14));
+}
+
+void BM_Cotizacion_ExportaPdf(benchmark::State& estado) {
+    const QString html = DocumentoPdf();
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("cotizacion.pdf"));
+    for (auto _ : estado) {
+        QPdfWriter pdf(ruta);
+        if (ventanacotizacion::ImprimePorPaginas(html, pdf, [](int, int) { return true; }) !=
+            ventanacotizacion::FinImpresion::Completa) {
+            estado.SkipWithError("the PDF could not be written");
+        }
+    }
+}
+BENCHMARK(BM_Cotizacion_ExportaPdf)->Unit(benchmark::kMillisecond);
+
+// The same document read and laid out by QTextDocument in pages of the same size, for the same
+// device, with nothing painted or written.
+void BM_Cotizacion_ExportaPdf_Base_composicion(benchmark::State& estado) {
+    const QString html = DocumentoPdf();
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("cotizacion.pdf"));
+    for (auto _ : estado) {
+        QPdfWriter pdf(ruta);
+        const qreal margen = 2 / 2.54 * pdf.logicalDpiX();  // the unit's 2 cm around the text
+        QTextDocument documento;
+        documento.documentLayout()->setPaintDevice(&pdf);
+        documento.setDocumentMargin(0);
+        documento.setPageSize(QSizeF(pdf.width() - 2 * margen, pdf.height() - 2 * margen));
+        documento.setHtml(html);
+        benchmark::DoNotOptimize(documento.pageCount());
+    }
+}
+BENCHMARK(BM_Cotizacion_ExportaPdf_Base_composicion)->Unit(benchmark::kMillisecond);
+
+// QTextDocument::print of the same document, as the program exported it before.
+void BM_Cotizacion_ExportaPdf_Base_print(benchmark::State& estado) {
+    const QString html = DocumentoPdf();
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("cotizacion.pdf"));
+    for (auto _ : estado) {
+        QPdfWriter pdf(ruta);
+        QTextDocument documento;
+        documento.setHtml(html);
+        documento.print(&pdf);
+    }
+}
+BENCHMARK(BM_Cotizacion_ExportaPdf_Base_print)->Unit(benchmark::kMillisecond);
 
 }  // namespace

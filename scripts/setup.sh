@@ -8,6 +8,7 @@ paquetes=(
     qt6-base-dev libgl-dev
     libgtest-dev
     xvfb xauth fonts-liberation
+    poppler-utils
     "$@"
 )
 

@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringView>
-#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "numeros/unidades.h"
 #include "ui_ventanacotizacion.h"
 #include "ventanacotizacion/archivo.h"
+#include "ventanacotizacion/avance.h"
 #include "ventanacotizacion/delegado.h"
 #include "ventanacotizacion/documento.h"
 
@@ -474,10 +474,10 @@ void VentanaCotizacion::Imprimir() {
     if (dialogo.exec() != QDialog::Accepted) {
         return;
     }
-    QTextDocument documento;
-    documento.setHtml(
-        DocumentoHtml(modelo.Cotizacion(), aplicacion::SeparadorDecimal(), QDate::currentDate()));
-    documento.print(&impresora);
+    ImprimeConAvance(
+        *this, QStringLiteral("Imprimir cotización"),
+        DocumentoHtml(modelo.Cotizacion(), aplicacion::SeparadorDecimal(), QDate::currentDate()),
+        impresora);
 }
 
 void VentanaCotizacion::ExportarPdf() {
@@ -488,14 +488,10 @@ void VentanaCotizacion::ExportarPdf() {
     if (ruta.isEmpty()) {
         return;
     }
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(ruta);
-    QTextDocument documento;
-    documento.setHtml(
-        DocumentoHtml(modelo.Cotizacion(), aplicacion::SeparadorDecimal(), QDate::currentDate()));
-    documento.print(&impresora);
-    if (impresora.printerState() == QPrinter::Error) {
+    const QString html =
+        DocumentoHtml(modelo.Cotizacion(), aplicacion::SeparadorDecimal(), QDate::currentDate());
+    if (ExportaPdf(*this, QStringLiteral("Exportar cotización como PDF"), html, ruta) ==
+        FinImpresion::Fallida) {
         aplicacion::MuestraMensaje(this,
                                    QStringLiteral("No se pudo escribir «%1».").arg(Nombre(ruta)),
                                    QStringLiteral("Exportar cotización como PDF"));
