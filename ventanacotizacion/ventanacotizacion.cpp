@@ -152,8 +152,10 @@ void VentanaCotizacion::ColocaJuntoALaPrincipal() {
     }
     // The frame is not there before the first showing: take the main window's.
     const QSize marco = principal->frameGeometry().size() - principal->size();
+    // Never narrower than its buttons need.
+    const int anchoMinimo = std::max(minimumWidth(), minimumSizeHint().width());
     const QRect conMarco =
-        LugarJuntoA(principal->frameGeometry(), size() + marco, minimumWidth() + marco.width(),
+        LugarJuntoA(principal->frameGeometry(), size() + marco, anchoMinimo + marco.width(),
                     principal->screen()->availableGeometry());
     resize(conMarco.size() - marco);
     move(conMarco.topLeft());
