@@ -107,10 +107,8 @@ void DialogoLargo::Responde() {
         ui->mensaje->setText(Mensaje(*motivo));
         return;
     }
-    const QString unidadPeso = Unidad(numeros::UnidadesPeso, datos.unidadPeso);
     const auto peso = [&](const calculo::Peso& pesado) {
-        return Texto(calculo::MuestraPeso(pesado.enUnidad, datos.separador)).trimmed() + u' ' +
-               unidadPeso;
+        return Texto(calculo::MuestraPesoConUnidad(pesado, datos.unidadPeso, datos.separador));
     };
     const auto& encontrada = std::get<calculo::RespuestaLargo>(respuesta);
     if (const auto& largoPorPieza = encontrada.largo) {

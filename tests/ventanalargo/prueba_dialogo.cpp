@@ -1,6 +1,7 @@
 // The dialog "Largo para un peso" for one calculation at a time: the length, its weight and the
-// whole pieces it shows as the weight is typed, the sphere's whole spheres only, each message
-// in the dialog itself, and "Usar este largo" and "Cerrar".
+// whole pieces it shows as the weight is typed (weights below what their unit shows in grams),
+// the sphere's whole spheres only, each message in the dialog itself, and "Usar este largo" and
+// "Cerrar".
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +121,15 @@ private slots:
                                  << "(hidden)"
                                  << "3, que pesan 1.571 g"
                                  << "";
+        // A flat bar of 0.1 g a piece: 0.35 g takes 0.35 mm and holds three whole pieces, each
+        // weight below the thousandth of a kilogram the unit shows.
+        QTest::newRow("below what kilograms show")
+            << Datos(Chapa, {"10", "100", "0.1"}, "1", Kg, u'.') << "0.00035"
+            << "Largo por pieza:"
+            << "0.350 mm"
+            << "menos de 0.001 Kg (0.350 g)"
+            << "3 de 0.1 mm, que pesan menos de 0.001 Kg (0.300 g)"
+            << "";
         QTest::newRow("not a number") << Planchuela() << "dos"
                                       << "Largo por pieza:"
                                       << ""
