@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "aplicacion/accesibilidad.h"
 #include "aplicacion/mensajes.h"
 #include "aplicacion/regional.h"
 #include "cotizacion/textos.h"
@@ -40,6 +41,7 @@ QString Nombre(const QString& ruta) {
 
 VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     : QWidget(padre, Qt::Window), ui(std::make_unique<Ui::VentanaCotizacion>()), modelo(modelo) {
+    aplicacion::RolDeVentanaParaWidgets();
     ui->setupUi(this);
     for (const std::u16string_view unidad : numeros::UnidadesPeso) {
         ui->comboUnidad->addItem(QStringView(unidad).toString());

@@ -1,7 +1,9 @@
 // The quote window as a person uses it: the lines and totals it shows, the buttons that move,
 // remove and copy lines, a price typed that is not a number, saving, opening (a damaged file
-// too), printing, the PDF, the list's unit, and closing, which keeps the list.
+// too), printing, the PDF, the list's unit, closing, which keeps the list, and what a screen
+// reader reads of the window and its totals.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -334,6 +336,23 @@ private slots:
         QCOMPARE(modelo->rowCount(), 1);
         ventana->Muestra();
         QCOMPARE(Hijo<QTableView>("tabla").model()->rowCount(), 1);
+    }
+
+    // A screen reader meets a window, not a plain widget, and reads each total's value with
+    // what it is.
+    void loQueLeeUnLectorDePantalla() {
+        modelo->Agrega(LineaDeGramos(2500, u"3"));
+        modelo->Agrega(LineaDeGramos(1000, u"", u"Latón"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(ventana.get())->role(), QAccessible::Window);
+        const auto leida = [this](const QString& nombre) {
+            QAccessibleInterface* etiqueta =
+                QAccessible::queryAccessibleInterface(&Hijo<QLabel>(nombre));
+            return QStringList{etiqueta->text(QAccessible::Name),
+                               etiqueta->text(QAccessible::Description)};
+        };
+        QCOMPARE(leida("totalPeso"), QStringList({"3.500 Kg", "Peso total"}));
+        QCOMPARE(leida("totalImporte"), QStringList({"7.50", "Importe total"}));
+        QCOMPARE(leida("sinPrecio"), QStringList({"(1 línea sin precio)", "Líneas sin precio"}));
     }
 
 private:
