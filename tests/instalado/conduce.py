@@ -182,18 +182,15 @@ def sale(ventana):
     pulsa("alt+s")
 
 
-def nombres(raiz, rol):
-    return [acc.name for acc in pyatspi.findAllDescendants(raiz, lambda a: a.getRole() == rol)]
-
-
 def caja(app, titulo):
     return espera(f"the box {titulo!r}", lambda: ventanas(app).get(titulo))
 
 
-def comprueba_botones(ventana, esperados, que):
-    vistos = nombres(ventana, pyatspi.ROLE_PUSH_BUTTON)
-    if any(boton not in vistos for boton in esperados):
-        raise Falla(f"{que} has the buttons {vistos}, not {esperados}")
+def comprueba_botones(ventana, esperados):
+    """Fails naming the first of the buttons `esperados` that `ventana` lacks. One at a time:
+    a file dialog's list holds children that cannot all be walked."""
+    for boton in esperados:
+        busca(ventana, pyatspi.ROLE_PUSH_BUTTON, nombre=boton)
 
 
 def termina(proceso, ventana):
@@ -302,7 +299,7 @@ def en_castellano(carpeta):
         llena(ventana, "Espesor", "x")
         pulsa("Tab")
         entrada_invalida = caja(app, "El valor ingresado NO es un número válido")
-        comprueba_botones(entrada_invalida, ["OK", "Cancel"], "the entry test's box")
+        comprueba_botones(entrada_invalida, ["OK", "Cancel"])
         clic(busca(entrada_invalida, pyatspi.ROLE_PUSH_BUTTON, nombre="OK"))
         espera("the box closed",
                lambda: "El valor ingresado NO es un número válido" not in ventanas(app))
@@ -341,16 +338,19 @@ def en_castellano(carpeta):
 
         clic(busca(cotizacion, pyatspi.ROLE_PUSH_BUTTON, nombre="Guardar…"))
         dialogo = caja(app, "Guardar cotización")
-        comprueba_botones(dialogo, ["Guardar", "Cancelar"], "the file dialog")
+        comprueba_botones(dialogo, ["Guardar", "Cancelar"])
         busca(dialogo, pyatspi.ROLE_LABEL, nombre="Ver en:")
         clic(busca(dialogo, pyatspi.ROLE_PUSH_BUTTON, nombre="Cancelar"))
         espera("the file dialog closed", lambda: "Guardar cotización" not in ventanas(app))
         anota("Guardar… opened Qt's file dialog in Spanish: Ver en:, Guardar, Cancelar")
+        clic(busca(cotizacion, pyatspi.ROLE_PUSH_BUTTON, nombre="Cerrar"))
+        espera("the quote window closed", lambda: "Cotización" not in ventanas(app))
 
         sale(ventana)
         sin_guardar = caja(app, "Cotización sin guardar")
         clic(busca(sin_guardar, pyatspi.ROLE_PUSH_BUTTON, nombre="No guardar"))
         espera_el_fin(proceso)
+        anota("No guardar let the quote's line go")
     finally:
         if proceso.poll() is None:
             proceso.kill()
@@ -423,9 +423,13 @@ def main():
                        desde_carpeta_con_catalogos_propios, desde_el_menu):
             with tempfile.TemporaryDirectory(prefix="tarelmo-instalado-") as carpeta:
                 escena(carpeta)
-        if os.listdir(CASA):
-            raise Falla(f"the program wrote in its home folder: {os.listdir(CASA)}")
-        print("The program wrote nothing in its home folder")
+        escritos = sorted(os.path.relpath(os.path.join(carpeta, nombre), CASA)
+                          for carpeta, _, nombres in os.walk(CASA) for nombre in nombres)
+        # Qt's file dialog keeps its last folder and view there as it closes.
+        if escritos != [".config/QtProject.conf"]:
+            raise Falla(f"the program wrote in its home folder: {escritos}, not only the file"
+                        " dialog's settings")
+        print("The program wrote nothing in its home folder but Qt's file dialog settings")
     except Falla as falla:
         print(f"FAILED: {falla}", flush=True)
         return 1

@@ -49,10 +49,12 @@ echo "desktop-file-validate, appstreamcli and lintian: no error, no warning"
 
 echo "--- Using the installed program under Xvfb, by keyboard and mouse"
 # The display, a D-Bus session and the accessibility bus that conduce.py reads the window
-# through; the lines the session's services log are left out.
+# through; the lines the session's services log are left out, and those Qt logs while the bus
+# walks the file dialog's list of files.
 XDG_RUNTIME_DIR=$(mktemp -d) "$raiz/scripts/xvfb.sh" \
     dbus-run-session -- /usr/bin/python3 "$raiz/tests/instalado/conduce.py" 2>&1 |
-    sed -u '/^dbus-daemon\[/d; /^SpiRegistry daemon is running/d'
+    sed -u '/^dbus-daemon\[/d; /^SpiRegistry daemon is running/d
+            /^QAccessibleTable::child: Invalid index/d'
 
 echo "--- Removing the package"
 dpkg -r "$paquete"
