@@ -1,5 +1,6 @@
 #include "aplicacion/mensajes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -25,6 +26,7 @@ void AnchaParaSuTitulo(QMessageBox& caja) {
 
 void MuestraMensaje(QWidget* ventana, const QString& texto, const QString& titulo) {
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, ventana);
+    caja.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     AnchaParaSuTitulo(caja);
     caja.exec();
 }
@@ -32,10 +34,18 @@ void MuestraMensaje(QWidget* ventana, const QString& texto, const QString& titul
 bool PreguntaAceptar(QWidget* ventana, const QString& texto, const QString& titulo) {
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok | QMessageBox::Cancel,
                      ventana);
+    caja.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    caja.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
     caja.setDefaultButton(QMessageBox::Ok);
     caja.setEscapeButton(QMessageBox::Cancel);
     AnchaParaSuTitulo(caja);
     return caja.exec() == QMessageBox::Ok;
+}
+
+void Informa(QWidget* ventana, const QString& texto, const QString& titulo) {
+    QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, ventana);
+    AnchaParaSuTitulo(caja);
+    caja.exec();
 }
 
 int AnchoParaTitulo(const QString& titulo, const QStyle& estilo) {

@@ -1,5 +1,6 @@
 // The program's modal message boxes: a fixed text and caption, no icon, and wide enough to show
-// the whole caption in the title bar.
+// the whole caption in the title bar. The main window's boxes keep their English buttons "OK"
+// and "Cancel" whatever language Qt speaks; the other windows' boxes take Qt's own texts.
 #pragma once
 
 class QString;
@@ -13,6 +14,10 @@ void MuestraMensaje(QWidget* ventana, const QString& texto, const QString& titul
 
 // OK and Cancel with OK the default; true for OK. Escape and the close box count as Cancel.
 bool PreguntaAceptar(QWidget* ventana, const QString& texto, const QString& titulo);
+
+// A plain message of the windows other than the main one: the standard OK button in Qt's
+// language ("Aceptar" once its Spanish translation is loaded); returns when the box is closed.
+void Informa(QWidget* ventana, const QString& texto, const QString& titulo);
 
 // The width a window needs to show `titulo` whole in its title bar: the caption in the bold
 // title-bar font, centred, with the room `estilo` gives a title bar's system menu, minimise,

@@ -1,6 +1,8 @@
 #include "calculo/calculo.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "numeros/numeros.h"
@@ -153,6 +155,29 @@ std::optional<double> GramosEnUnidad(double gramos, int unidadPeso) {
 
 std::u16string MuestraPeso(double peso, char16_t separador) {
     return numeros::MuestraNumero(peso, 10, 3, separador);
+}
+
+std::u16string MuestraPesoConUnidad(const Peso& peso, int unidadPeso, char16_t separador) {
+    const auto nombre = [](int unidad) {
+        return std::u16string(numeros::UnidadesPeso.at(static_cast<std::size_t>(unidad)));
+    };
+    const auto conUnidad = [&](double valor, int unidad) {
+        return numeros::MuestraNumero(valor, 0, 3, separador) + u' ' + nombre(unidad);
+    };
+    const auto menosDeLoQueMuestra = [&](int unidad) {
+        return u"menos de 0" + std::u16string(1, separador) + u"001 " + nombre(unidad);
+    };
+    const auto seMuestra = [](double valor) {
+        return valor <= 0 || numeros::CuentaEnUltimaCifra(valor, 3) != 0;
+    };
+    if (seMuestra(peso.enUnidad)) {
+        return conUnidad(peso.enUnidad, unidadPeso);
+    }
+    if (seMuestra(peso.gramos)) {
+        return menosDeLoQueMuestra(unidadPeso) + u" (" +
+               conUnidad(peso.gramos, numeros::UnidadGramo) + u')';
+    }
+    return menosDeLoQueMuestra(numeros::UnidadGramo);
 }
 
 }  // namespace calculo

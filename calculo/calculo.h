@@ -60,4 +60,10 @@ std::optional<double> GramosEnUnidad(double gramos, int unidadPeso);
 // A weight in its unit as the result shows it: "%10.3f" with the user's decimal separator.
 std::u16string MuestraPeso(double peso, char16_t separador);
 
+// A weight with the name of its unit, row `unidadPeso`, in three decimals without padding:
+// "0.618 Kg". A weight above zero that rounds to zero there is said to be below what its unit
+// shows, with its grams, the unit that shows the smallest weights: "menos de 0.001 Kg (0.100 g)";
+// where the grams round to zero too, "menos de 0.001 g".
+std::u16string MuestraPesoConUnidad(const Peso& peso, int unidadPeso, char16_t separador);
+
 }  // namespace calculo

@@ -2,6 +2,7 @@
 // and the pipe catalogue. A list's position on screen is the row index in these tables.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -32,5 +33,9 @@ inline constexpr std::array<std::u16string_view, CantUnidadesPeso> SimbolosPeso{
 };
 // Units in one gram; the pound factor 0.0022048 is the distributor's figure, kept on purpose.
 inline constexpr std::array<double, CantUnidadesPeso> FactorPeso{0.001, 1.0, 0.0022048};
+// The gram: the unit with the largest numbers, which shows the smallest weights.
+inline constexpr int UnidadGramo = 1;
+static_assert(FactorPeso[UnidadGramo] == 1.0 &&
+              FactorPeso[UnidadGramo] == *std::ranges::max_element(FactorPeso));
 
 }  // namespace numeros

@@ -5,7 +5,7 @@ set -euo pipefail
 
 paquetes=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev
     xvfb xauth fonts-liberation
     poppler-utils

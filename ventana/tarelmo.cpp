@@ -1,11 +1,12 @@
-// The program entry: the application titled "Tarelmo", the folder its catalogues are read from,
-// the main window Form1 and its event loop. A start-up that could not load its catalogues ends
-// here without showing the window.
+// The program entry: the application titled "Tarelmo", Qt's own dialogs in Spanish, the folder
+// its catalogues are read from, the main window Form1 and its event loop. A start-up that could
+// not load its catalogues ends here without showing the window.
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 
 #include "aplicacion/carpetatrabajo.h"
+#include "aplicacion/castellano.h"
 #include "aplicacion/letras.h"
 #include "aplicacion/terminacion.h"
 #include "ventana/main.h"
@@ -24,6 +25,11 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setWindowIcon(icono);
     aplicacion::SustituyeLetrasFaltantes();
+    if (!aplicacion::DialogosEnCastellano()) {
+        qWarning(
+            "Tarelmo: falta la traducción de Qt al castellano (qtbase_es.qm); los diálogos "
+            "de archivos e impresión quedan en inglés.");
+    }
 
     // Started from a folder without catalogues, the program reads the installed ones.
     aplicacion::EligeCarpetaDeTrabajo(QStringLiteral(TARELMO_CARPETA_DATOS));

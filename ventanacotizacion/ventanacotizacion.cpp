@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "aplicacion/accesibilidad.h"
 #include "aplicacion/mensajes.h"
 #include "aplicacion/regional.h"
 #include "cotizacion/textos.h"
@@ -75,6 +76,7 @@ QString Simbolo(int unidadPeso) {
 
 VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     : QWidget(padre, Qt::Window), ui(std::make_unique<Ui::VentanaCotizacion>()), modelo(modelo) {
+    aplicacion::RolDeVentanaParaWidgets();
     ui->setupUi(this);
     for (const std::u16string_view unidad : numeros::UnidadesPeso) {
         ui->comboUnidad->addItem(QStringView(unidad).toString());

@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "calculo/largo.h"
@@ -79,6 +80,16 @@ DialogoLargo::DialogoLargo(const calculo::DatosCalculo& datos, const QString& ma
         ui->etiquetaEnteras->hide();
         ui->enteras->hide();
     }
+    // Screen readers read each answer as its text, described by the label beside it, which
+    // some shapes change.
+    const std::pair<QLabel*, QLabel*> descritas[] = {
+        {ui->etiquetaMaterial, ui->material},   {ui->etiquetaForma, ui->forma},
+        {ui->etiquetaPiezas, ui->piezas},       {ui->etiquetaLargo, ui->largo},
+        {ui->etiquetaPesoLargo, ui->pesoLargo}, {ui->etiquetaEnteras, ui->enteras},
+    };
+    for (const auto& [etiqueta, respuesta] : descritas) {
+        respuesta->setAccessibleDescription(etiqueta->text().remove(u':'));
+    }
     connect(ui->editPeso, &QLineEdit::textChanged, this, &DialogoLargo::Responde);
     connect(ui->botUsar, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->botCerrar, &QPushButton::clicked, this, &QDialog::reject);
@@ -107,10 +118,8 @@ void DialogoLargo::Responde() {
         ui->mensaje->setText(Mensaje(*motivo));
         return;
     }
-    const QString unidadPeso = Unidad(numeros::UnidadesPeso, datos.unidadPeso);
     const auto peso = [&](const calculo::Peso& pesado) {
-        return Texto(calculo::MuestraPeso(pesado.enUnidad, datos.separador)).trimmed() + u' ' +
-               unidadPeso;
+        return Texto(calculo::MuestraPesoConUnidad(pesado, datos.unidadPeso, datos.separador));
     };
     const auto& encontrada = std::get<calculo::RespuestaLargo>(respuesta);
     if (const auto& largoPorPieza = encontrada.largo) {

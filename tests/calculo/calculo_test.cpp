@@ -1,5 +1,6 @@
 // The calculate action from texts and selections to the shown weight: every shape and kind,
-// the unit factors, the geometry warning of ring, tube and pipe, and every way it fails.
+// the unit factors, the geometry warning of ring, tube and pipe, every way it fails, and a weight
+// shown with its unit where its unit shows too little of it.
 #include "calculo/calculo.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +260,46 @@ TEST(GramosEnUnidad, FueraDeLaTablaNoDaNada) {
     EXPECT_EQ(GramosEnUnidad(1000, -1), std::nullopt);
     EXPECT_EQ(GramosEnUnidad(1000, numeros::CantUnidadesPeso), std::nullopt);
 }
+
+// A weight with its unit: below what its unit shows, it is given in grams where they show it.
+struct PesoConUnidad {
+    const char* nombre;
+    double gramos;
+    int unidad;
+    char16_t separador;
+    std::u16string texto;
+};
+
+void PrintTo(const PesoConUnidad& fila, std::ostream* salida) {
+    *salida << fila.nombre << ": " << fila.gramos << " g, unidad " << fila.unidad << ", separador "
+            << Entrecomillado({&fila.separador, 1}) << ", texto " << Entrecomillado(fila.texto);
+}
+
+const PesoConUnidad PesosConUnidad[] = {
+    {"KilosSinRelleno", 2500, Kg, u'.', u"2.500 Kg"},
+    {"UnaMilesimaDeKilo", 1, Kg, u'.', u"0.001 Kg"},
+    {"MediaMilesimaDeKiloSubeAUnaMilesima", 0.5, Kg, u'.', u"0.001 Kg"},
+    {"MenosDeMediaMilesimaDeKiloEnGramos", 0.1, Kg, u'.', u"menos de 0.001 Kg (0.100 g)"},
+    {"MenosDeUnaMilesimaConComa", 0.1, Kg, u',', u"menos de 0,001 Kg (0,100 g)"},
+    {"MenosDeUnaMilesimaDeLibraEnGramos", 0.2, Libras, u'.', u"menos de 0.001 Libras (0.200 g)"},
+    {"UnaMilesimaDeLibra", 0.25, Libras, u'.', u"0.001 Libras"},
+    {"GramosQueRedondeanACeroDesdeKilos", 0.0004, Kg, u'.', u"menos de 0.001 g"},
+    {"GramosQueRedondeanACero", 0.0004, g, u',', u"menos de 0,001 g"},
+    {"MediaMilesimaDeGramo", 0.0005, g, u'.', u"0.001 g"},
+    {"CeroEsCero", 0, Kg, u'.', u"0.000 Kg"},
+};
+
+class MuestraConUnidad : public testing::TestWithParam<PesoConUnidad> {};
+
+TEST_P(MuestraConUnidad, DiceElPesoConSuUnidad) {
+    const PesoConUnidad& fila = GetParam();
+    const Peso peso{fila.gramos, *GramosEnUnidad(fila.gramos, fila.unidad)};
+    EXPECT_EQ(Entrecomillado(MuestraPesoConUnidad(peso, fila.unidad, fila.separador)),
+              Entrecomillado(fila.texto));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, MuestraConUnidad, testing::ValuesIn(PesosConUnidad),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
 }  // namespace calculo

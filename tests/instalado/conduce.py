@@ -3,8 +3,9 @@
 
 Keys and mouse clicks go to the window through xdotool; what the window shows is read over
 AT-SPI, the bus that screen readers use, where Qt publishes each control with its text.
-prueba_instalado.sh runs this under Xvfb, in a D-Bus session of its own. Every check prints a
-line; the first one that fails ends the run with status 1.
+prueba_instalado.sh runs this under Xvfb, in a D-Bus session of its own. One run of the program
+is in a Spanish locale, where Qt's own dialogs speak Spanish. Every check prints a line; the
+first one that fails ends the run with status 1.
 """
 import configparser
 import os
@@ -22,6 +23,8 @@ ENTRADA_MENU = "/usr/share/applications/example.quarvanti.tarelmo.desktop"
 TITULO = "Quarvanti S.A. - Tarelmo"
 CATALOGOS = ("Inicio.txt", "Inicio2.txt", "licencia.txt")
 CASA = tempfile.mkdtemp(prefix="tarelmo-casa-")
+# A Spanish-speaking desk: the decimal comma, and the language Qt's dialogs speak anyway.
+IDIOMA = "es_AR.UTF-8"
 
 
 class Falla(Exception):
@@ -116,10 +119,10 @@ def clic(control):
 # --- The program -------------------------------------------------------------------------
 
 
-def entorno():
-    """The program's environment: numbers with a decimal point, and a home folder of its own,
-    which must stay empty."""
-    variables = dict(os.environ, LANG="C.UTF-8", QT_QPA_PLATFORM="xcb", HOME=CASA)
+def entorno(idioma="C.UTF-8"):
+    """The program's environment: the language and regional settings `idioma` (by default
+    numbers with a decimal point), and a home folder of its own, which must stay empty."""
+    variables = dict(os.environ, LANG=idioma, QT_QPA_PLATFORM="xcb", HOME=CASA)
     variables.pop("LC_ALL", None)
     return variables
 
@@ -179,8 +182,23 @@ def sale(ventana):
     pulsa("alt+s")
 
 
+def caja(app, titulo):
+    return espera(f"the box {titulo!r}", lambda: ventanas(app).get(titulo))
+
+
+def comprueba_botones(ventana, esperados):
+    """Fails naming the first of the buttons `esperados` that `ventana` lacks. One at a time:
+    a file dialog's list holds children that cannot all be walked."""
+    for boton in esperados:
+        busca(ventana, pyatspi.ROLE_PUSH_BUTTON, nombre=boton)
+
+
 def termina(proceso, ventana):
     sale(ventana)
+    espera_el_fin(proceso)
+
+
+def espera_el_fin(proceso):
     try:
         estado = proceso.wait(timeout=10)
     except subprocess.TimeoutExpired:
@@ -199,11 +217,11 @@ def en_marcha(pid):
         return False
 
 
-def arranca(carpeta):
+def arranca(carpeta, idioma="C.UTF-8"):
     programa = shutil.which("tarelmo")
     if programa != "/usr/bin/tarelmo":
         raise Falla(f"the command tarelmo is {programa}, not the installed /usr/bin/tarelmo")
-    proceso = subprocess.Popen([programa], cwd=carpeta, env=entorno())
+    proceso = subprocess.Popen([programa], cwd=carpeta, env=entorno(idioma))
     app = espera("the program on the accessibility bus", lambda: aplicacion(proceso.pid),
                  segundos=30)
     return proceso, app
@@ -269,6 +287,75 @@ def desde_carpeta_sin_catalogos(carpeta):
     anota("the working folder is still empty")
 
 
+def en_castellano(carpeta):
+    print(f"In {IDIOMA}: the decimal comma, Qt's dialogs in Spanish, the main window's boxes as"
+          " they were")
+    proceso, app = arranca(carpeta, IDIOMA)
+    try:
+        ventana = ventana_principal(app)
+        elige(busca(ventana, pyatspi.ROLE_COMBO_BOX, descripcion="Seleccione el Material"),
+              "Aluminio 6061")
+        elige(busca(ventana, pyatspi.ROLE_COMBO_BOX, descripcion="Seleccione la Forma"), "Chapa")
+        llena(ventana, "Espesor", "x")
+        pulsa("Tab")
+        entrada_invalida = caja(app, "El valor ingresado NO es un número válido")
+        comprueba_botones(entrada_invalida, ["OK", "Cancel"])
+        clic(busca(entrada_invalida, pyatspi.ROLE_PUSH_BUTTON, nombre="OK"))
+        espera("the box closed",
+               lambda: "El valor ingresado NO es un número válido" not in ventanas(app))
+        anota("a letter in Espesor: the entry test's box still has OK and Cancel")
+
+        for nombre, texto in (("Espesor", "10"), ("Ancho", "100"), ("Largo", "1000"),
+                              ("Cantidad de Piezas", "3")):
+            llena(ventana, nombre, texto)
+        pulsa("Return")
+        resultado = busca(ventana, pyatspi.ROLE_LABEL, descripcion="Peso Total")
+        espera("the result 8,100", lambda: resultado.name.strip(), lambda r: r == "8,100")
+        anota("Aluminio 6061, Chapa, 10 x 100 x 1000 mm, 3 pieces: 8,100 Kg")
+
+        # 0.1 g in three pieces of 8.1 g a millimetre: 0.0123 mm, rounded up to 0.013 mm,
+        # which weighs 0.1053 g, below the thousandth of a kilogram the unit shows.
+        pulsa("ctrl+l")
+        largo_para_peso = espera("the dialog Largo para un peso",
+                                 lambda: ventanas(app).get("Largo para un peso"))
+        llena(largo_para_peso, "Peso buscado", "0,0001")
+        peso = busca(largo_para_peso, pyatspi.ROLE_LABEL, descripcion="Peso con ese largo")
+        espera("the weight with that length", lambda: peso.name,
+               lambda p: p == "menos de 0,001 Kg (0,105 g)")
+        anota("Ctrl+L with 0,0001 Kg: the length weighs menos de 0,001 Kg (0,105 g)")
+        pulsa("Escape")
+        espera("the dialog closed", lambda: "Largo para un peso" not in ventanas(app))
+
+        # A click gives the window the keyboard back, as sale() explains.
+        clic(busca(ventana, pyatspi.ROLE_LABEL, nombre="Resultado"))
+        pulsa("ctrl+g", "ctrl+t")
+        cotizacion = espera("the quote window", lambda: ventanas(app).get("Cotización"))
+        if cotizacion.getRole() != pyatspi.ROLE_FRAME:
+            raise Falla(f"the quote window is a {cotizacion.getRoleName()}, not a frame")
+        total = busca(cotizacion, pyatspi.ROLE_LABEL, descripcion="Peso total")
+        espera("the total weight", lambda: total.name, lambda t: t == "8,100 Kg")
+        anota("Ctrl+G, Ctrl+T: the quote window is a frame, its total reads 8,100 Kg")
+
+        clic(busca(cotizacion, pyatspi.ROLE_PUSH_BUTTON, nombre="Guardar…"))
+        dialogo = caja(app, "Guardar cotización")
+        comprueba_botones(dialogo, ["Guardar", "Cancelar"])
+        busca(dialogo, pyatspi.ROLE_LABEL, nombre="Ver en:")
+        clic(busca(dialogo, pyatspi.ROLE_PUSH_BUTTON, nombre="Cancelar"))
+        espera("the file dialog closed", lambda: "Guardar cotización" not in ventanas(app))
+        anota("Guardar… opened Qt's file dialog in Spanish: Ver en:, Guardar, Cancelar")
+        clic(busca(cotizacion, pyatspi.ROLE_PUSH_BUTTON, nombre="Cerrar"))
+        espera("the quote window closed", lambda: "Cotización" not in ventanas(app))
+
+        sale(ventana)
+        sin_guardar = caja(app, "Cotización sin guardar")
+        clic(busca(sin_guardar, pyatspi.ROLE_PUSH_BUTTON, nombre="No guardar"))
+        espera_el_fin(proceso)
+        anota("No guardar let the quote's line go")
+    finally:
+        if proceso.poll() is None:
+            proceso.kill()
+
+
 def desde_carpeta_con_catalogos_propios(carpeta):
     print("From a folder with a site's own catalogues")
     propios = ["Acero de la planta", "Bronce de la planta"]
@@ -332,13 +419,17 @@ def main():
     # Read every name afresh: the cache follows the window only as its events are processed.
     pyatspi.Registry.getDesktop(0).set_cache_mask(Atspi.Cache.NONE)
     try:
-        for escena in (desde_carpeta_sin_catalogos, desde_carpeta_con_catalogos_propios,
-                       desde_el_menu):
+        for escena in (desde_carpeta_sin_catalogos, en_castellano,
+                       desde_carpeta_con_catalogos_propios, desde_el_menu):
             with tempfile.TemporaryDirectory(prefix="tarelmo-instalado-") as carpeta:
                 escena(carpeta)
-        if os.listdir(CASA):
-            raise Falla(f"the program wrote in its home folder: {os.listdir(CASA)}")
-        print("The program wrote nothing in its home folder")
+        escritos = sorted(os.path.relpath(os.path.join(carpeta, nombre), CASA)
+                          for carpeta, _, nombres in os.walk(CASA) for nombre in nombres)
+        # Qt's file dialog keeps its last folder and view there as it closes.
+        if escritos != [".config/QtProject.conf"]:
+            raise Falla(f"the program wrote in its home folder: {escritos}, not only the file"
+                        " dialog's settings")
+        print("The program wrote nothing in its home folder but Qt's file dialog settings")
     except Falla as falla:
         print(f"FAILED: {falla}", flush=True)
         return 1

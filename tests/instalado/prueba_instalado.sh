@@ -2,7 +2,8 @@
 # The Debian package end to end: builds it (the workflow preset "deb"), installs it on this
 # machine with apt-get, checks the installed menu entry, AppStream record and package with
 # desktop-file-validate, appstreamcli and lintian, uses the installed program under Xvfb as a
-# person would (conduce.py), then removes the package and checks that nothing of it is left.
+# person would (conduce.py), in the C locale and in es_AR.UTF-8, then removes the package and
+# checks that nothing of it is left.
 # Installing needs root: run as another user, it says so and leaves the test out.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/../.." && pwd)
@@ -27,7 +28,11 @@ fi
 # dpkg-shlibdeps (dpkg-dev) works out the package's dependencies; cpack finds the binaries to
 # ask it about with file.
 "$raiz/scripts/setup.sh" dpkg-dev file lintian desktop-file-utils appstream libglib2.0-bin \
-    xdotool dbus at-spi2-core python3-pyatspi
+    xdotool dbus at-spi2-core python3-pyatspi locales
+# The Spanish locale conduce.py runs the program in, as a Spanish-speaking desk has it.
+if ! locale -a | grep -qix 'es_AR.utf-\?8'; then
+    localedef -i es_AR -f UTF-8 es_AR.UTF-8
+fi
 (cd "$raiz" && cmake --workflow --preset deb)
 deb=$(ls -t "$raiz"/build/deb/tarelmo_*_amd64.deb | head -n 1)
 
@@ -44,10 +49,12 @@ echo "desktop-file-validate, appstreamcli and lintian: no error, no warning"
 
 echo "--- Using the installed program under Xvfb, by keyboard and mouse"
 # The display, a D-Bus session and the accessibility bus that conduce.py reads the window
-# through; the lines the session's services log are left out.
+# through; the lines the session's services log are left out, and those Qt logs while the bus
+# walks the file dialog's list of files.
 XDG_RUNTIME_DIR=$(mktemp -d) "$raiz/scripts/xvfb.sh" \
     dbus-run-session -- /usr/bin/python3 "$raiz/tests/instalado/conduce.py" 2>&1 |
-    sed -u '/^dbus-daemon\[/d; /^SpiRegistry daemon is running/d'
+    sed -u '/^dbus-daemon\[/d; /^SpiRegistry daemon is running/d
+            /^QAccessibleTable::child: Invalid index/d'
 
 echo "--- Removing the package"
 dpkg -r "$paquete"

@@ -1,9 +1,10 @@
 // The quote window as a person uses it: the lines and totals it shows, the buttons and keys that
 // move, remove, put back and copy lines, values typed that the quote cannot hold, the keypad's
 // decimal key, long cells, saving, opening (a damaged file and one a spreadsheet changed too),
-// printing, the PDF, the list's unit and its prices, where the window opens, and closing, which
-// keeps the list and the window's place.
+// printing, the PDF, the list's unit and its prices, where the window opens, closing, which keeps
+// the list and the window's place, and what a screen reader reads of the window and its totals.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -525,6 +526,23 @@ private slots:
         ventana->Muestra();
         QCOMPARE(Hijo<QTableView>("tabla").model()->rowCount(), 1);
         QCOMPARE(ventana->geometry(), lugar);
+    }
+
+    // A screen reader meets a window, not a plain widget, and reads each total's value with
+    // what it is.
+    void loQueLeeUnLectorDePantalla() {
+        modelo->Agrega(LineaDeGramos(2500, u"3"));
+        modelo->Agrega(LineaDeGramos(1000, u"", u"Latón"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(ventana.get())->role(), QAccessible::Window);
+        const auto leida = [this](const QString& nombre) {
+            QAccessibleInterface* etiqueta =
+                QAccessible::queryAccessibleInterface(&Hijo<QLabel>(nombre));
+            return QStringList{etiqueta->text(QAccessible::Name),
+                               etiqueta->text(QAccessible::Description)};
+        };
+        QCOMPARE(leida("totalPeso"), QStringList({"3.500 Kg", "Peso total"}));
+        QCOMPARE(leida("totalImporte"), QStringList({"7.50", "Importe total"}));
+        QCOMPARE(leida("sinPrecio"), QStringList({"(1 línea sin precio)", "Líneas sin precio"}));
     }
 
 private:

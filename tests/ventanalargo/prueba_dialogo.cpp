@@ -1,6 +1,8 @@
 // The dialog "Largo para un peso" for one calculation at a time: the length, its weight and the
-// whole pieces it shows as the weight is typed, the sphere's whole spheres only, each message
-// in the dialog itself, and "Usar este largo" and "Cerrar".
+// whole pieces it shows as the weight is typed (weights below what their unit shows in grams),
+// the sphere's whole spheres only, each message in the dialog itself, what a screen reader reads
+// of the answers, and "Usar este largo" and "Cerrar".
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +122,15 @@ private slots:
                                  << "(hidden)"
                                  << "3, que pesan 1.571 g"
                                  << "";
+        // A flat bar of 0.1 g a piece: 0.35 g takes 0.35 mm and holds three whole pieces, each
+        // weight below the thousandth of a kilogram the unit shows.
+        QTest::newRow("below what kilograms show")
+            << Datos(Chapa, {"10", "100", "0.1"}, "1", Kg, u'.') << "0.00035"
+            << "Largo por pieza:"
+            << "0.350 mm"
+            << "menos de 0.001 Kg (0.350 g)"
+            << "3 de 0.1 mm, que pesan menos de 0.001 Kg (0.300 g)"
+            << "";
         QTest::newRow("not a number") << Planchuela() << "dos"
                                       << "Largo por pieza:"
                                       << ""
@@ -187,6 +198,50 @@ private slots:
         QCOMPARE(Hijo<QLabel>(dialogo, "notaLargo").isVisibleTo(&dialogo), conLargo);
         QCOMPARE(Hijo<QPushButton>(dialogo, "botUsar").isEnabled(), conLargo);
         QCOMPARE(dialogo.Largo().isEmpty(), !conLargo);
+    }
+
+    void lasRespuestasSeLeenEnteras_data() {
+        QTest::addColumn<calculo::DatosCalculo>("datos");
+        QTest::addColumn<QString>("peso");
+        QTest::addColumn<QString>("respuesta");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("descripcion");
+        QTest::newRow("length") << Planchuela() << "2500"
+                                << "largo"
+                                << "2500.000 mm"
+                                << "Largo por pieza";
+        QTest::newRow("disc's thickness") << Datos(Disco, {"100", "0", "0"}, "3", Kg, u'.') << "2"
+                                          << "largo"
+                                          << "84.883 mm"
+                                          << "Espesor por pieza";
+        QTest::newRow("weight with that length") << Planchuela() << "2500"
+                                                 << "pesoLargo"
+                                                 << "2500.000 g"
+                                                 << "Peso con ese largo";
+        QTest::newRow("whole pieces") << Planchuela() << "2500"
+                                      << "enteras"
+                                      << "4 de 600 mm, que pesan 2400.000 g"
+                                      << "Piezas enteras";
+        QTest::newRow("whole spheres") << Datos(Esfera, {"10", "0", "0"}, "7", g, u'.') << "2"
+                                       << "enteras"
+                                       << "3, que pesan 1.571 g"
+                                       << "Esferas enteras";
+    }
+
+    // What a screen reader reads of an answer: its whole text with its unit, and what it is,
+    // as the label beside it says.
+    void lasRespuestasSeLeenEnteras() {
+        QFETCH(calculo::DatosCalculo, datos);
+        QFETCH(QString, peso);
+        QFETCH(QString, respuesta);
+        QFETCH(QString, nombre);
+        QFETCH(QString, descripcion);
+        DialogoLargo dialogo(datos, QStringLiteral("Titanio"), nullptr);
+        QTest::keyClicks(&Hijo<QLineEdit>(dialogo, "editPeso"), peso);
+        QAccessibleInterface* leida =
+            QAccessible::queryAccessibleInterface(&Hijo<QLabel>(dialogo, qPrintable(respuesta)));
+        QCOMPARE(leida->text(QAccessible::Name), nombre);
+        QCOMPARE(leida->text(QAccessible::Description), descripcion);
     }
 
     // A typed weight changed to a wrong one takes the answer away.
