@@ -417,8 +417,8 @@ void TForm1::AgregaACotizacion() {
         return;
     }
     if (const auto agregada = listaCotizacion.Agrega(*lineaDelResultado); !agregada) {
-        aplicacion::MuestraMensaje(this, TextoNoSeAgrega(*agregada.rechazo),
-                                   QStringLiteral("Agregar a la cotización"));
+        aplicacion::Informa(this, TextoNoSeAgrega(*agregada.rechazo),
+                            QStringLiteral("Agregar a la cotización"));
         return;
     }
     // The focus stays here; an open quote window shows the new line.

@@ -248,7 +248,7 @@ void VentanaCotizacion::AlRechazar(const QModelIndex& indice, const QString& tex
                       : QStringLiteral(". Se mantiene la anterior.");
     // After the editor has closed, so that the box does not interrupt its commit.
     QTimer::singleShot(0, this, [this, precio, mensaje] {
-        aplicacion::MuestraMensaje(
+        aplicacion::Informa(
             this, mensaje,
             precio ? QStringLiteral("Precio inválido") : QStringLiteral("Cantidad inválida"));
         // Back to the cell, where no window manager gives the window back its activation.
@@ -308,7 +308,7 @@ void VentanaCotizacion::CambiaUnidad(int unidad) {
             if (auto* cambiada = std::get_if<cotizacion::Cotizacion>(&enUnidad)) {
                 modelo.CambiaUnidad(std::move(*cambiada));
             } else {
-                aplicacion::MuestraMensaje(
+                aplicacion::Informa(
                     this,
                     QStringLiteral("La cotización no puede pasar a %1: el importe de alguna "
                                    "línea tendría más cifras de las que muestra la cotización.")
@@ -390,7 +390,7 @@ bool VentanaCotizacion::Guardar() {
         return false;
     }
     if (!GuardaCsv(ruta, modelo.Cotizacion(), aplicacion::SeparadorDecimal())) {
-        aplicacion::MuestraMensaje(
+        aplicacion::Informa(
             this, QStringLiteral("No se pudo guardar la cotización en «%1».").arg(Nombre(ruta)),
             QStringLiteral("Guardar cotización"));
         return false;
@@ -442,12 +442,12 @@ void VentanaCotizacion::Abrir() {
     auto abierta = AbreCsv(ruta);
     const QString titulo = QStringLiteral("Abrir cotización");
     if (std::holds_alternative<SinAcceso>(abierta)) {
-        aplicacion::MuestraMensaje(this, QStringLiteral("No se pudo abrir «%1».").arg(Nombre(ruta)),
-                                   titulo);
+        aplicacion::Informa(this, QStringLiteral("No se pudo abrir «%1».").arg(Nombre(ruta)),
+                            titulo);
         return;
     }
     if (const auto* rechazado = std::get_if<cotizacion::CsvRechazado>(&abierta)) {
-        aplicacion::MuestraMensaje(
+        aplicacion::Informa(
             this,
             QStringLiteral("No se pudo abrir «%1» como cotización. %2.\n\nLa cotización abierta "
                            "no cambió.")
@@ -459,7 +459,7 @@ void VentanaCotizacion::Abrir() {
     modelo.Reemplaza(std::move(leida.cotizacion));
     ultimoArchivo = ruta;
     if (!leida.recalculadas.empty()) {
-        aplicacion::MuestraMensaje(
+        aplicacion::Informa(
             this,
             QStringLiteral("En «%1», el peso o el importe de %2 %3 no eran los que dan sus "
                            "medidas, piezas y precios: se calcularon de nuevo.")
@@ -496,9 +496,8 @@ void VentanaCotizacion::ExportarPdf() {
         DocumentoHtml(modelo.Cotizacion(), aplicacion::SeparadorDecimal(), QDate::currentDate());
     if (ExportaPdf(*this, QStringLiteral("Exportar cotización como PDF"), html, ruta) ==
         FinImpresion::Fallida) {
-        aplicacion::MuestraMensaje(this,
-                                   QStringLiteral("No se pudo escribir «%1».").arg(Nombre(ruta)),
-                                   QStringLiteral("Exportar cotización como PDF"));
+        aplicacion::Informa(this, QStringLiteral("No se pudo escribir «%1».").arg(Nombre(ruta)),
+                            QStringLiteral("Exportar cotización como PDF"));
     }
 }
 
