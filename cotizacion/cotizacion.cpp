@@ -158,14 +158,12 @@ Resultado Cotizacion::FijaPiezas(std::size_t fila, std::u16string_view texto, ch
     if (const auto rechazo = Toma(LeePiezas(texto, separador), linea.piezas)) {
         return rechazo;
     }
+    // Whole pieces from 1 of a line that weighs something weigh something too.
     const auto peso = calculo::CalculaPesoExacto(DatosDeLinea(linea, linea.piezas), {});
-    if (!peso) {
-        return Rechazo{Dato::Peso, Motivo::DemasiadoGrande};  // more than a double holds
+    if (!peso || !(peso->gramos < GramosMaximos)) {
+        return Rechazo{Dato::Piezas, Motivo::PesoDemasiadoGrande};
     }
     linea.gramos = peso->gramos;
-    if (const auto rechazo = RevisaGramos(linea.gramos)) {
-        return rechazo;
-    }
     return Toma(Calcula(std::move(linea)), filas[fila]);
 }
 

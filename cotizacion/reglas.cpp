@@ -95,6 +95,8 @@ std::u16string Explicacion(Rechazo rechazo, std::u16string_view valor) {
             return texto + u"tiene más cifras de las que muestra la cotización";
         case Motivo::ImporteDemasiadoGrande:
             return texto + u"da un importe con más cifras de las que muestra la cotización";
+        case Motivo::PesoDemasiadoGrande:
+            return texto + u"da un peso con más cifras de las que muestra la cotización";
     }
     return texto;
 }

@@ -20,6 +20,7 @@ enum class Motivo {
     Negativo,                // a price below zero
     DemasiadoGrande,         // more figures than its column shows
     ImporteDemasiadoGrande,  // a price whose amount has more figures than its column shows
+    PesoDemasiadoGrande,     // pieces whose weight has more figures than its column shows
 };
 struct Rechazo {
     Dato dato;

@@ -132,11 +132,8 @@ const ValorRechazado ValoresRechazados[] = {
     {"PiezasConDecimales", Dato::Piezas, u"2,5", u',', PiezasQue(Motivo::NoEsEntero)},
     {"PiezasDeQuinceCifras", Dato::Piezas, u"1e15", u'.', PiezasQue(Motivo::DemasiadoGrande)},
     {"PiezasQueDesbordanElPeso", Dato::Piezas, u"1e306", u'.', PiezasQue(Motivo::DemasiadoGrande)},
-    {"PiezasQueDanUnMillonDeToneladas",
-     Dato::Piezas,
-     u"2e9",
-     u'.',
-     {Dato::Peso, Motivo::DemasiadoGrande}},
+    {"PiezasQueDanUnMillonDeToneladas", Dato::Piezas, u"2e9", u'.',
+     PiezasQue(Motivo::PesoDemasiadoGrande)},
 };
 
 class ValorInvalido : public testing::TestWithParam<ValorRechazado> {};
@@ -216,6 +213,9 @@ TEST(Cotizacion, LaExplicacionNombraElValorYElMotivo) {
               u"la cantidad de piezas «2.5» debe ser un número entero desde 1");
     EXPECT_EQ(Explicacion({Dato::Precio, Motivo::Negativo}, u"-5"),
               u"el precio «-5» no puede ser negativo");
+    EXPECT_EQ(Explicacion({Dato::Piezas, Motivo::PesoDemasiadoGrande}, u"2e9"),
+              u"la cantidad de piezas «2e9» da un peso con más cifras de las que muestra la "
+              u"cotización");
     EXPECT_EQ(ConsejoSeparador(u"12.5", u','), u"use «,» como separador decimal");
     EXPECT_EQ(ConsejoSeparador(u"doce", u','), u"");
 }
