@@ -48,6 +48,13 @@ void Informa(QWidget* ventana, const QString& texto, const QString& titulo) {
     caja.exec();
 }
 
+QString Oracion(QString fragmento) {
+    if (!fragmento.isEmpty()) {
+        fragmento[0] = fragmento[0].toUpper();
+    }
+    return fragmento;
+}
+
 int AnchoParaTitulo(const QString& titulo, const QStyle& estilo) {
     QFont letra = QApplication::font("QMdiSubWindowTitleBar");
     letra.setBold(true);

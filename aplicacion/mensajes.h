@@ -19,6 +19,10 @@ bool PreguntaAceptar(QWidget* ventana, const QString& texto, const QString& titu
 // language ("Aceptar" once its Spanish translation is loaded); returns when the box is closed.
 void Informa(QWidget* ventana, const QString& texto, const QString& titulo);
 
+// A fragment of a message as a sentence of its own: its first letter in capitals ("el precio…"
+// becomes "El precio…").
+QString Oracion(QString fragmento);
+
 // The width a window needs to show `titulo` whole in its title bar: the caption in the bold
 // title-bar font, centred, with the room `estilo` gives a title bar's system menu, minimise,
 // maximise and close buttons kept free on both sides. The window manager draws the real title

@@ -447,9 +447,8 @@ QString TForm1::TextoNoSeAgrega(cotizacion::Rechazo rechazo) const {
                         .toStdU16String();
             break;
     }
-    QString texto = Texto(cotizacion::Explicacion(rechazo, valor));
-    texto[0] = texto[0].toUpper();
-    return QStringLiteral("No se agregó la línea a la cotización. %1.").arg(texto);
+    return QStringLiteral("No se agregó la línea a la cotización. %1.")
+        .arg(aplicacion::Oracion(Texto(cotizacion::Explicacion(rechazo, valor))));
 }
 
 void TForm1::VerCotizacion() {

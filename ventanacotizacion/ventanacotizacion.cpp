@@ -43,15 +43,6 @@ QString Nombre(const QString& ruta) {
     return QFileInfo(ruta).fileName();
 }
 
-// A sentence from the core's lower-case explanation.
-QString Oracion(const std::u16string& texto) {
-    QString oracion = Texto(texto);
-    if (!oracion.isEmpty()) {
-        oracion[0] = oracion[0].toUpper();
-    }
-    return oracion;
-}
-
 // "1, 4 y 7", and past the first ten "y 25 más".
 QString Enumera(const std::vector<std::size_t>& numeros) {
     constexpr std::size_t Mostrados = 10;
@@ -238,7 +229,8 @@ void VentanaCotizacion::MuestraTotales() {
 void VentanaCotizacion::AlRechazar(const QModelIndex& indice, const QString& texto,
                                    cotizacion::Rechazo rechazo) {
     const bool precio = indice.column() == static_cast<int>(cotizacion::Columna::Precio);
-    QString mensaje = Oracion(cotizacion::Explicacion(rechazo, texto.toStdU16String()));
+    QString mensaje =
+        aplicacion::Oracion(Texto(cotizacion::Explicacion(rechazo, texto.toStdU16String())));
     const std::u16string consejo =
         cotizacion::ConsejoSeparador(texto.toStdU16String(), aplicacion::SeparadorDecimal());
     if (!consejo.empty()) {
@@ -301,11 +293,11 @@ void VentanaCotizacion::DeshacerQuitar() {
 void VentanaCotizacion::CambiaUnidad(int unidad) {
     const cotizacion::Cotizacion& lista = modelo.Cotizacion();
     if (unidad != lista.UnidadPeso()) {
-        const auto precios = lista.TienePrecios() ? PreguntaPorPrecios(unidad)
-                                                  : std::optional(cotizacion::Precios::Mantener);
-        if (precios) {
-            auto enUnidad = lista.EnUnidad(unidad, *precios);
-            if (auto* cambiada = std::get_if<cotizacion::Cotizacion>(&enUnidad)) {
+        auto enUnidad = lista.TienePrecios()
+                            ? PreguntaPorPrecios(unidad)
+                            : std::optional(lista.EnUnidad(unidad, cotizacion::Precios::Mantener));
+        if (enUnidad) {
+            if (auto* cambiada = std::get_if<cotizacion::Cotizacion>(&*enUnidad)) {
                 modelo.CambiaUnidad(std::move(*cambiada));
             } else {
                 aplicacion::Informa(
@@ -320,28 +312,31 @@ void VentanaCotizacion::CambiaUnidad(int unidad) {
     ui->comboUnidad->setCurrentIndex(modelo.Cotizacion().UnidadPeso());
 }
 
-std::optional<cotizacion::Precios> VentanaCotizacion::PreguntaPorPrecios(int unidad) {
+std::optional<std::variant<cotizacion::Cotizacion, cotizacion::Rechazo>>
+VentanaCotizacion::PreguntaPorPrecios(int unidad) {
     const cotizacion::Cotizacion& lista = modelo.Cotizacion();
+    auto convertida = lista.EnUnidad(unidad, cotizacion::Precios::Convertir);
+    auto mantenida = lista.EnUnidad(unidad, cotizacion::Precios::Mantener);
     const char16_t separador = aplicacion::SeparadorDecimal();
     const auto importe = [separador](const cotizacion::Cotizacion& cotizacion) {
         return Texto(
             cotizacion::CeldaTotal(cotizacion.Suma(), cotizacion::Columna::Importe, separador));
     };
     const QString antes = importe(lista);
-    // What the total becomes with the prices converted or kept, or why it cannot.
-    const auto despues = [&](cotizacion::Precios precios) {
-        const auto enUnidad = lista.EnUnidad(unidad, precios);
-        const auto* cambiada = std::get_if<cotizacion::Cotizacion>(&enUnidad);
-        if (!cambiada) {
-            return QStringLiteral(
-                "no es posible: algún importe tendría más cifras de las que "
-                "muestra la cotización");
-        }
-        const QString total = importe(*cambiada);
-        return total == antes
-                   ? QStringLiteral("el importe total queda en %1").arg(antes)
-                   : QStringLiteral("el importe total pasa de %1 a %2").arg(antes, total);
-    };
+    // What the total becomes in a list in the new unit, or why there is none.
+    const auto despues =
+        [&](const std::variant<cotizacion::Cotizacion, cotizacion::Rechazo>& enUnidad) {
+            const auto* cambiada = std::get_if<cotizacion::Cotizacion>(&enUnidad);
+            if (!cambiada) {
+                return QStringLiteral(
+                    "no es posible: algún importe tendría más cifras de las que "
+                    "muestra la cotización");
+            }
+            const QString total = importe(*cambiada);
+            return total == antes
+                       ? QStringLiteral("el importe total queda en %1").arg(antes)
+                       : QStringLiteral("el importe total pasa de %1 a %2").arg(antes, total);
+        };
     const QString de = Simbolo(lista.UnidadPeso());
     const QString a = Simbolo(unidad);
     QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Unidad de peso"),
@@ -353,8 +348,7 @@ std::optional<cotizacion::Precios> VentanaCotizacion::PreguntaPorPrecios(int uni
         QStringLiteral("Convertir los precios: cada uno pasa a su equivalente por %1, redondeado "
                        "a centésimos; %2.\n\nMantener los precios: cada uno queda como está, "
                        "ahora por %1; %3.")
-            .arg(a, despues(cotizacion::Precios::Convertir),
-                 despues(cotizacion::Precios::Mantener)));
+            .arg(a, despues(convertida), despues(mantenida)));
     QPushButton* convertir =
         caja.addButton(QStringLiteral("&Convertir los precios"), QMessageBox::AcceptRole);
     QPushButton* mantener =
@@ -363,10 +357,10 @@ std::optional<cotizacion::Precios> VentanaCotizacion::PreguntaPorPrecios(int uni
     caja.setDefaultButton(convertir);
     caja.exec();
     if (caja.clickedButton() == convertir) {
-        return cotizacion::Precios::Convertir;
+        return convertida;
     }
     if (caja.clickedButton() == mantener) {
-        return cotizacion::Precios::Mantener;
+        return mantenida;
     }
     return std::nullopt;
 }
@@ -451,7 +445,7 @@ void VentanaCotizacion::Abrir() {
             this,
             QStringLiteral("No se pudo abrir «%1» como cotización. %2.\n\nLa cotización abierta "
                            "no cambió.")
-                .arg(Nombre(ruta), Oracion(cotizacion::Descripcion(*rechazado))),
+                .arg(Nombre(ruta), aplicacion::Oracion(Texto(cotizacion::Descripcion(*rechazado)))),
             titulo);
         return;
     }

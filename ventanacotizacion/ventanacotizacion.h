@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include "ventanacotizacion/modelocotizacion.h"
 
@@ -60,9 +61,10 @@ private:
     void AlRechazar(const QModelIndex& indice, const QString& texto, cotizacion::Rechazo rechazo);
     // The list's weight unit chosen in its list; asks what to do with the prices, if any.
     void CambiaUnidad(int unidad);
-    // What to do with the prices on changing to `unidad`, showing what each choice does to the
-    // total; nothing when the user cancels.
-    std::optional<cotizacion::Precios> PreguntaPorPrecios(int unidad);
+    // Asks what to do with the prices on changing to `unidad`, showing what each choice does to
+    // the total: the list in that unit as chosen, or nothing when the user cancels.
+    std::optional<std::variant<cotizacion::Cotizacion, cotizacion::Rechazo>> PreguntaPorPrecios(
+        int unidad);
     // Sizes the rows in view to their contents.
     void AjustaFilasALaVista();
     // Places the window beside the main window the first time it shows.

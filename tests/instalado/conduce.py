@@ -227,6 +227,16 @@ def arranca(carpeta, idioma="C.UTF-8"):
     return proceso, app
 
 
+def calcula_tres_chapas(ventana):
+    """Types three plates of 10 x 100 x 1000 mm, 1000 cm3 each, and presses Enter; the result's
+    label, which for Aluminio 6061 reads 8.100 Kg."""
+    for nombre, texto in (("Espesor", "10"), ("Ancho", "100"), ("Largo", "1000"),
+                          ("Cantidad de Piezas", "3")):
+        llena(ventana, nombre, texto)
+    pulsa("Return")
+    return busca(ventana, pyatspi.ROLE_LABEL, descripcion="Peso Total")
+
+
 def desde_carpeta_sin_catalogos(carpeta):
     print("From a folder without catalogues: a calculation and the information dialog")
     proceso, app = arranca(carpeta)
@@ -242,12 +252,7 @@ def desde_carpeta_sin_catalogos(carpeta):
         elige(busca(ventana, pyatspi.ROLE_COMBO_BOX, descripcion="Seleccione la Forma"), "Chapa")
         anota("picked Aluminio 6061 (2.70 g/cm3) and Chapa o Planchuela")
 
-        # 10 x 100 x 1000 mm is 1000 cm3: 2.7 kg a piece, three pieces.
-        for nombre, texto in (("Espesor", "10"), ("Ancho", "100"), ("Largo", "1000"),
-                              ("Cantidad de Piezas", "3")):
-            llena(ventana, nombre, texto)
-        pulsa("Return")
-        resultado = busca(ventana, pyatspi.ROLE_LABEL, descripcion="Peso Total")
+        resultado = calcula_tres_chapas(ventana)
         espera("the result 8.100", lambda: resultado.name.strip(), lambda r: r == "8.100")
         anota("typed 10 x 100 x 1000 mm, 3 pieces; Enter shows 8.100 Kg")
 
@@ -305,11 +310,7 @@ def en_castellano(carpeta):
                lambda: "El valor ingresado NO es un número válido" not in ventanas(app))
         anota("a letter in Espesor: the entry test's box still has OK and Cancel")
 
-        for nombre, texto in (("Espesor", "10"), ("Ancho", "100"), ("Largo", "1000"),
-                              ("Cantidad de Piezas", "3")):
-            llena(ventana, nombre, texto)
-        pulsa("Return")
-        resultado = busca(ventana, pyatspi.ROLE_LABEL, descripcion="Peso Total")
+        resultado = calcula_tres_chapas(ventana)
         espera("the result 8,100", lambda: resultado.name.strip(), lambda r: r == "8,100")
         anota("Aluminio 6061, Chapa, 10 x 100 x 1000 mm, 3 pieces: 8,100 Kg")
 
