@@ -228,17 +228,21 @@ Resultado Cotizacion::AgregaFila(std::variant<Fila, Rechazo> preparada) {
 }
 
 template <typename Cambio>
-Resultado Cotizacion::Cambia(std::size_t fila, Cambio cambio) {
+Resultado Cotizacion::Cambia(std::size_t fila, Dato dato, Cambio cambio) {
     LineaCotizacion linea = filas[fila].linea;
     if (const std::optional<Rechazo> rechazo = cambio(linea)) {
         return rechazo;
     }
-    return Toma(Calcula(std::move(linea)), filas[fila]);
+    if (auto rechazo = Toma(Calcula(std::move(linea)), filas[fila])) {
+        rechazo->dato = dato;
+        return rechazo;
+    }
+    return {};
 }
 
 Resultado Cotizacion::FijaPrecio(std::size_t fila, std::u16string_view texto, char16_t separador) {
     const bool vacio = texto.find_first_not_of(u' ') == std::u16string_view::npos;
-    const Resultado resultado = Cambia(fila, [&](LineaCotizacion& linea) {
+    const Resultado resultado = Cambia(fila, Dato::Precio, [&](LineaCotizacion& linea) {
         linea.precio.clear();
         return vacio ? std::nullopt : Toma(LeePrecio(texto, separador, decimales), linea.precio);
     });
@@ -254,7 +258,7 @@ Resultado Cotizacion::FijaPrecio(std::size_t fila, std::u16string_view texto, ch
 }
 
 Resultado Cotizacion::FijaPiezas(std::size_t fila, std::u16string_view texto, char16_t separador) {
-    return Cambia(fila, [&](LineaCotizacion& linea) -> std::optional<Rechazo> {
+    return Cambia(fila, Dato::Piezas, [&](LineaCotizacion& linea) -> std::optional<Rechazo> {
         if (const auto rechazo = Toma(LeePiezas(texto, separador), linea.piezas)) {
             return rechazo;
         }
@@ -269,14 +273,14 @@ Resultado Cotizacion::FijaPiezas(std::size_t fila, std::u16string_view texto, ch
 }
 
 Resultado Cotizacion::FijaCortes(std::size_t fila, std::u16string_view texto, char16_t separador) {
-    return Cambia(fila, [&](LineaCotizacion& linea) {
+    return Cambia(fila, Dato::Cortes, [&](LineaCotizacion& linea) {
         return Toma(LeeCortes(texto, separador), linea.cortes);
     });
 }
 
 Resultado Cotizacion::FijaPrecioCorte(std::size_t fila, std::u16string_view texto,
                                       char16_t separador) {
-    return Cambia(fila, [&](LineaCotizacion& linea) -> std::optional<Rechazo> {
+    return Cambia(fila, Dato::PrecioCorte, [&](LineaCotizacion& linea) -> std::optional<Rechazo> {
         linea.precioCorte.clear();
         if (texto.find_first_not_of(u' ') == std::u16string_view::npos) {
             return std::nullopt;
@@ -287,19 +291,20 @@ Resultado Cotizacion::FijaPrecioCorte(std::size_t fila, std::u16string_view text
 
 Resultado Cotizacion::FijaDescuento(std::size_t fila, std::u16string_view texto,
                                     char16_t separador) {
-    return Cambia(fila, [&](LineaCotizacion& linea) {
+    return Cambia(fila, Dato::Descuento, [&](LineaCotizacion& linea) {
         return Toma(LeePorcentaje(texto, separador, Dato::Descuento), linea.descuento);
     });
 }
 
 Resultado Cotizacion::FijaBase(std::size_t fila, Base base) {
-    const Resultado resultado = Cambia(fila, [&](LineaCotizacion& linea) -> std::optional<Rechazo> {
-        if (base == Base::Metro && !TieneLargo(linea.forma)) {
-            return Rechazo{Dato::Base, Motivo::SinLargo};
-        }
-        linea.base = base;
-        return std::nullopt;
-    });
+    const Resultado resultado =
+        Cambia(fila, Dato::Base, [&](LineaCotizacion& linea) -> std::optional<Rechazo> {
+            if (base == Base::Metro && !TieneLargo(linea.forma)) {
+                return Rechazo{Dato::Base, Motivo::SinLargo};
+            }
+            linea.base = base;
+            return std::nullopt;
+        });
     if (resultado) {
         RecuerdaPrecio(filas[fila].linea);
     }

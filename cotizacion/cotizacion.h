@@ -133,9 +133,10 @@ private:
     std::variant<Fila, Rechazo> Prepara(LineaCotizacion linea, bool tomaUltimoPrecio) const;
     // Adds a prepared row, whose price becomes its material's last.
     Resultado AgregaFila(std::variant<Fila, Rechazo> preparada);
-    // Line `fila` changed by `cambio`, its amount worked out again, unless either refuses.
+    // Line `fila` changed by `cambio`, its amount worked out again, unless either refuses; an
+    // amount too large is refused as the value `dato` that was changed.
     template <typename Cambio>
-    Resultado Cambia(std::size_t fila, Cambio cambio);
+    Resultado Cambia(std::size_t fila, Dato dato, Cambio cambio);
     void RecuerdaPrecio(const LineaCotizacion& linea);
 
     int unidadPeso;

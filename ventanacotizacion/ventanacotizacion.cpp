@@ -236,7 +236,13 @@ void VentanaCotizacion::TomaDatos() {
     MuestraDatos();
 }
 
-VentanaCotizacion::~VentanaCotizacion() = default;
+VentanaCotizacion::~VentanaCotizacion() {
+    // The window's closing takes the focus out of a field, whose editingFinished would read the
+    // form as it goes away.
+    for (const QLineEdit* campo : findChildren<QLineEdit*>()) {
+        disconnect(campo, nullptr, this, nullptr);
+    }
+}
 
 void VentanaCotizacion::Muestra() {
     if (lugar) {
@@ -347,7 +353,15 @@ void VentanaCotizacion::MuestraTotales() {
 
 void VentanaCotizacion::AlRechazar(const QModelIndex& indice, const QString& texto,
                                    cotizacion::Rechazo rechazo) {
-    const bool precio = indice.column() == static_cast<int>(cotizacion::Columna::Precio);
+    // The box's caption, and whether the value kept is "el" or "la", by the cell typed into.
+    using cotizacion::Columna;
+    const auto columna = static_cast<Columna>(indice.column());
+    const bool esPrecio = columna == Columna::Precio || columna == Columna::PrecioCorte;
+    const QString titulo = esPrecio                        ? QStringLiteral("Precio inválido")
+                           : columna == Columna::Descuento ? QStringLiteral("Descuento inválido")
+                           : columna == Columna::Base      ? QStringLiteral("Base inválida")
+                                                           : QStringLiteral("Cantidad inválida");
+    const bool masculino = esPrecio || columna == Columna::Descuento;
     QString mensaje =
         aplicacion::Oracion(Texto(cotizacion::Explicacion(rechazo, texto.toStdU16String())));
     const std::u16string consejo =
@@ -355,13 +369,11 @@ void VentanaCotizacion::AlRechazar(const QModelIndex& indice, const QString& tex
     if (!consejo.empty()) {
         mensaje += QStringLiteral(": ") + Texto(consejo);
     }
-    mensaje += precio ? QStringLiteral(". Se mantiene el anterior.")
-                      : QStringLiteral(". Se mantiene la anterior.");
+    mensaje += masculino ? QStringLiteral(". Se mantiene el anterior.")
+                         : QStringLiteral(". Se mantiene la anterior.");
     // After the editor has closed, so that the box does not interrupt its commit.
-    QTimer::singleShot(0, this, [this, precio, mensaje] {
-        aplicacion::Informa(
-            this, mensaje,
-            precio ? QStringLiteral("Precio inválido") : QStringLiteral("Cantidad inválida"));
+    QTimer::singleShot(0, this, [this, titulo, mensaje] {
+        aplicacion::Informa(this, mensaje, titulo);
         // Back to the cell, where no window manager gives the window back its activation.
         activateWindow();
         ui->tabla->setFocus();

@@ -1,4 +1,5 @@
-// The quote window as a person uses it: the lines and totals it shows, the buttons and keys that
+// The quote window as a person uses it: the lines and totals it shows, the header's page, each
+// line's basis, cuts, discount and note, the buttons and keys that
 // move, remove, put back and copy lines, values typed that the quote cannot hold, the keypad's
 // decimal key, long cells, saving, opening (a damaged file and one a spreadsheet changed too),
 // printing, the PDF, the list's unit and its prices, where the window opens, closing, which keeps
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,6 +23,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -531,6 +535,141 @@ private slots:
         QCOMPARE(ventana->geometry(), lugar);
     }
 
+    // The header's page: each field goes to the quote as it is left, the validity's end shows
+    // beside it, the IVA rate reads with the user's separator and names the totals' row.
+    void losDatosDeLaCotizacion() {
+        QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
+        modelo->Agrega(LineaDeGramos(1000, u"100"));
+        modelo->MarcaGuardada();
+        auto& pestanias = Hijo<QTabWidget>("pestanias");
+        pestanias.setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
+        Escribe("editCliente", QStringLiteral("Prótesis del Sur"));
+        Escribe("editIva", QStringLiteral("10,5"));
+        auto& validez = Hijo<QSpinBox>("spinValidez");
+        Hijo<QDateEdit>("editFecha").setDate(QDate(2026, 12, 28));
+        validez.setValue(7);
+        const cotizacion::DatosCotizacion& datos = modelo->Cotizacion().Datos();
+        QCOMPARE(datos.cliente, std::u16string(u"Prótesis del Sur"));
+        QCOMPARE(datos.iva, std::u16string(u"10.5"));
+        QCOMPARE(Hijo<QLabel>("validaHasta").text(), QStringLiteral("vence el 4 de enero de 2027"));
+        QCOMPARE(Hijo<QLabel>("etiquetaTotalIva").text(), QStringLiteral("IVA 10,5 %:"));
+        QCOMPARE(Hijo<QLabel>("totalImporte").text(), QStringLiteral("110,50 USD"));
+        QVERIFY(modelo->SinGuardar());
+    }
+
+    void unDatoQueLaCotizacionNoAdmiteSeRechaza_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("IVA in words")
+            << "editIva"
+            << "veintiuno"
+            << "La tasa de IVA «veintiuno» no es un número. Se mantiene la anterior.";
+        QTest::newRow("IVA with the other separator")
+            << "editIva"
+            << "10,5"
+            << "La tasa de IVA «10,5» no es un número: use «.» como separador decimal. Se "
+               "mantiene la anterior.";
+        QTest::newRow("IVA above 100")
+            << "editIva"
+            << "121"
+            << "La tasa de IVA «121» debe ser un porcentaje de 0 a 100. Se mantiene la anterior.";
+        QTest::newRow("a currency that is no code")
+            << "comboMoneda"
+            << "pesos"
+            << "La moneda «PESOS» debe ser un código ISO 4217 de tres letras mayúsculas, como "
+               "USD. Se mantiene la anterior.";
+    }
+
+    void unDatoQueLaCotizacionNoAdmiteSeRechaza() {
+        QFETCH(QString, campo);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, texto);
+        Hijo<QTabWidget>("pestanias").setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
+        Contestador contestador;
+        contestador.Contesta(QStringLiteral("OK"));
+        Escribe(campo, tecleado);
+        QTRY_VERIFY(contestador.Terminado());
+        QCOMPARE(contestador.titulo, QStringLiteral("Datos de la cotización"));
+        QCOMPARE(contestador.texto, texto);
+        QCOMPARE(modelo->Cotizacion().Datos().iva, std::u16string(u"21"));
+        QCOMPARE(modelo->Cotizacion().Datos().moneda, std::u16string(u"USD"));
+        QCOMPARE(Hijo<QLineEdit>("editIva").text(), QStringLiteral("21"));
+        QCOMPARE(Hijo<QComboBox>("comboMoneda").currentText(), QStringLiteral("USD"));
+    }
+
+    void unaMonedaSinDecimalesRedondeaLosPrecios_data() {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("moneda");
+        QTest::addColumn<QString>("precio");
+        QTest::newRow("rounded") << "Redondear los precios"
+                                 << "CLP"
+                                 << "13";
+        QTest::newRow("cancelled") << "Cancel"
+                                   << "USD"
+                                   << "12.50";
+    }
+
+    void unaMonedaSinDecimalesRedondeaLosPrecios() {
+        QFETCH(QString, boton);
+        QFETCH(QString, moneda);
+        QFETCH(QString, precio);
+        modelo->Agrega(LineaDeGramos(1000, u"12.5"));
+        Hijo<QTabWidget>("pestanias").setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
+        Contestador contestador;
+        contestador.Contesta(boton);
+        auto& lista = Hijo<QComboBox>("comboMoneda");
+        // As a user picks it from the list.
+        lista.setCurrentIndex(lista.findText(QStringLiteral("CLP")));
+        emit lista.activated(lista.currentIndex());
+        QTRY_VERIFY(contestador.Terminado());
+        QCOMPARE(contestador.titulo, QStringLiteral("Moneda"));
+        QCOMPARE(QString::fromStdU16String(modelo->Cotizacion().Datos().moneda), moneda);
+        QCOMPARE(lista.currentText(), moneda);
+        QCOMPARE(Celda(0, Columna::Precio), precio);
+    }
+
+    // The basis is chosen from a list that offers a price per metre only for a shape with a
+    // length; cuts, their price, the discount and the note are typed, with the user's separator.
+    void losTerminosDeUnaLinea() {
+        QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
+        modelo->Agrega(Barra(u"2", u"10"));  // 2 m of 10 mm copper bar, 1.407 kg
+        auto esfera = LineaDeGramos(1000, u"10");
+        esfera.forma = 10;
+        modelo->Agrega(esfera);
+        QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
+        auto& tabla = Hijo<QTableView>("tabla");
+        const auto opciones = [&](int fila) {
+            tabla.setFocus();
+            tabla.setCurrentIndex(modelo->index(fila, static_cast<int>(Columna::Base)));
+            QTest::keyClick(&tabla, Qt::Key_F2);
+            auto* lista = qobject_cast<QComboBox*>(QApplication::focusWidget());
+            QStringList textos;
+            for (int opcion = 0; lista && opcion < lista->count(); ++opcion) {
+                textos << lista->itemText(opcion);
+            }
+            return std::make_pair(lista, textos);
+        };
+        const auto [deLaEsfera, paraLaEsfera] = opciones(1);
+        QCOMPARE(paraLaEsfera, QStringList({"por Kg", "por pieza"}));
+        QTest::keyClick(deLaEsfera, Qt::Key_Escape);
+        const auto [deLaBarra, paraLaBarra] = opciones(0);
+        QCOMPARE(paraLaBarra, QStringList({"por Kg", "por pieza", "por m"}));
+        deLaBarra->setCurrentIndex(2);
+        emit deLaBarra->activated(2);
+        QTRY_COMPARE(Celda(0, Columna::Base), QStringLiteral("por m"));
+        Teclea(QStringLiteral("3"), Columna::Cortes);
+        Teclea(QStringLiteral("1,5"), Columna::PrecioCorte);
+        Teclea(QStringLiteral("10"), Columna::Descuento);
+        Teclea(QStringLiteral("Cert. EN 10204 3.1"), Columna::Nota);
+        // (2 m at 10,00 and 3 cuts at 1,50) less 10 %: 22,05.
+        QCOMPARE(Celda(0, Columna::Importe), QStringLiteral("22,05"));
+        QCOMPARE(modelo->Cotizacion().Linea(0).nota, std::u16string(u"Cert. EN 10204 3.1"));
+    }
+
     // A screen reader meets a window, not a plain widget, and reads each total's value with
     // what it is.
     void loQueLeeUnLectorDePantalla() {
@@ -584,6 +723,19 @@ private:
         QTest::keyClick(editor, Qt::Key_Return);
         // The view commits the text once the key is handled.
         QTRY_VERIFY(QApplication::focusWidget() != editor);
+    }
+
+    // The user types `texto` over the header's field `nombre` (a line, or a list one types
+    // into) and leaves it with Tab.
+    void Escribe(const QString& nombre, const QString& texto) {
+        auto* control = ventana->findChild<QWidget*>(nombre);
+        QVERIFY2(control, qPrintable(nombre));
+        auto* lista = qobject_cast<QComboBox*>(control);
+        QLineEdit* campo = lista ? lista->lineEdit() : qobject_cast<QLineEdit*>(control);
+        campo->setFocus();
+        campo->selectAll();
+        campo->insert(texto);  // as typed, accents included
+        QTest::keyClick(campo, Qt::Key_Tab);
     }
 
     QString Celda(int fila, Columna columna) const {
