@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -41,6 +42,10 @@ std::optional<std::u16string> CalculaPeso(const DatosCalculo& datos,
 // without looking up the material.
 std::optional<std::u16string> CalculaPesoDeTipo(TipoCalculo tipo, const DatosCalculo& datos,
                                                 const AvisoGeometria& avisoGeometriaInvalida);
+
+// The row of the pipe tables that holds the chosen schedule of the chosen nominal size, as the
+// action reads it; nothing when the group or the row lies outside the tables.
+std::optional<std::size_t> FilaCanio(const DatosCalculo& datos);
 
 // The weight the action computes before it becomes text: the formula's grams and the weight in
 // the chosen unit, each the double the action stores.

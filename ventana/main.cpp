@@ -376,30 +376,7 @@ void TForm1::botCalcularClick() {
         return;
     }
     ui->lResultado->setText(Texto(calculo::MuestraPeso(peso->enUnidad, datos.separador)));
-    lineaDelResultado = LineaDeCotizacion(datos, peso->gramos);
-}
-
-cotizacion::LineaCotizacion TForm1::LineaDeCotizacion(const calculo::DatosCalculo& datos,
-                                                      double gramos) const {
-    const auto material = static_cast<std::size_t>(datos.material);
-    cotizacion::LineaCotizacion linea;
-    linea.material = {Materiales.MatNombre[material], Materiales.MatUNS[material],
-                      Materiales.MatWNr[material], Materiales.MatPesoEsp[material]};
-    linea.forma = datos.forma;
-    for (std::size_t ranura = 0; ranura < linea.medidas.size(); ++ranura) {
-        linea.medidas[ranura] = cotizacion::ConPunto(datos.medidas[ranura], datos.separador);
-    }
-    linea.unidades = datos.unidades;
-    if (datos.forma == calculo::FormaCanio) {
-        const auto fila = static_cast<std::size_t>(
-            datos.grupoInicio[static_cast<std::size_t>(datos.nominal)] + datos.cedula);
-        linea.canio = cotizacion::Canio{ui->ComboCanio1->currentText().toStdU16String(),
-                                        ui->ComboCanio2->currentText().toStdU16String(),
-                                        datos.diametrosExteriores[fila], datos.espesores[fila]};
-    }
-    linea.piezas = cotizacion::ConPunto(datos.cantidad, datos.separador);
-    linea.gramos = gramos;
-    return linea;
+    lineaDelResultado = cotizacion::LineaDeCalculo(datos, *peso, Materiales, Canios);
 }
 
 void TForm1::CopiaResultado() {
