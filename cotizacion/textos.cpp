@@ -17,10 +17,7 @@ std::u16string Texto(std::u16string_view texto) {
 // The dimensions of the slots the shape uses, by their captions; for the pipe the nominal size
 // and the schedule stand in the first two.
 std::u16string Medidas(const LineaCotizacion& linea, char16_t separador) {
-    const auto forma = static_cast<std::size_t>(linea.forma);
-    const std::array<std::u16string_view, 3> leyendas{calculo::FormasMedida1[forma],
-                                                      calculo::FormasMedida2[forma],
-                                                      calculo::FormasMedida3[forma]};
+    const auto leyendas = calculo::LeyendasMedida(linea.forma);
     std::u16string texto;
     for (std::size_t ranura = 0; ranura < leyendas.size(); ++ranura) {
         if (leyendas[ranura].empty()) {

@@ -225,9 +225,7 @@ void TForm1::FormaSelChange() {
     estado.FormaActual = ui->FormaSel->currentIndex();
 
     const auto forma = static_cast<std::size_t>(estado.FormaActual);
-    const std::array<std::u16string_view, 3> leyendas{calculo::FormasMedida1[forma],
-                                                      calculo::FormasMedida2[forma],
-                                                      calculo::FormasMedida3[forma]};
+    const auto leyendas = calculo::LeyendasMedida(estado.FormaActual);
     const bool esCanio = estado.FormaActual == calculo::FormaCanio;
     const auto filas = FilasMedida();
     for (std::size_t ranura = 0; ranura < filas.size(); ++ranura) {

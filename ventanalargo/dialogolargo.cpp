@@ -66,7 +66,7 @@ DialogoLargo::DialogoLargo(const calculo::DatosCalculo& datos, const QString& ma
                             ui->etiquetaPesoLargo, ui->pesoLargo}) {
         deLargo->setVisible(!esfera);
     }
-    ui->etiquetaLargo->setText(Texto(calculo::FormasMedida3.at(forma)) +
+    ui->etiquetaLargo->setText(Texto(calculo::LeyendasMedida(datos.forma)[2]) +
                                QStringLiteral(" por pieza:"));
     const std::optional<long double> largoTecleado =
         numeros::LeeNumero(datos.medidas[2], datos.separador);
