@@ -10,10 +10,6 @@
 namespace cotizacion {
 namespace {
 
-std::u16string Texto(std::u16string_view texto) {
-    return std::u16string(texto);
-}
-
 // The dimensions of the slots the shape uses, by their captions; for the pipe the nominal size
 // and the schedule stand in the first two.
 std::u16string Medidas(const LineaCotizacion& linea, char16_t separador) {
@@ -27,8 +23,8 @@ std::u16string Medidas(const LineaCotizacion& linea, char16_t separador) {
         if (linea.canio && ranura < 2) {
             valor = ranura == 0 ? linea.canio->nominal : linea.canio->cedula;
         } else {
-            valor = ConSeparador(linea.medidas[ranura], separador) + u' ' +
-                    Texto(numeros::Unidades[static_cast<std::size_t>(linea.unidades[ranura])]);
+            valor = ConSeparador(linea.medidas[ranura], separador) + u' ';
+            valor.append(numeros::Unidades[static_cast<std::size_t>(linea.unidades[ranura])]);
         }
         if (!texto.empty()) {
             texto += u"; ";
@@ -87,7 +83,7 @@ std::u16string Celda(const Cotizacion& cotizacion, std::size_t fila, Columna col
                        ? linea.material.nombre
                        : linea.material.nombre + u" (" + linea.material.uns + u")";
         case Columna::Forma:
-            return Texto(calculo::FormasNombre[static_cast<std::size_t>(linea.forma)]);
+            return std::u16string(calculo::FormasNombre[static_cast<std::size_t>(linea.forma)]);
         case Columna::Medidas:
             return Medidas(linea, separador);
         case Columna::Piezas:

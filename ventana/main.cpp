@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QScreen>
-#include <QStringView>
 #include <array>
 #include <ranges>
 #include <span>
@@ -13,6 +12,7 @@
 #include "aplicacion/mensajes.h"
 #include "aplicacion/regional.h"
 #include "aplicacion/terminacion.h"
+#include "aplicacion/texto.h"
 #include "avisos/enlaces.h"
 #include "avisos/pistas.h"
 #include "avisos/propaganda.h"
@@ -47,9 +47,7 @@ const QString TextoEntradaInvalida = QStringLiteral(
     "Presione ACEPTAR/OK para correjirlo manualmente ó CANCELAR/CANCEL para ponerlo en cero.");
 const QString TituloEntradaInvalida = QStringLiteral("El valor ingresado NO es un número válido");
 
-QString Texto(std::u16string_view texto) {
-    return QStringView(texto).toString();
-}
+using aplicacion::Texto;
 
 // A whole table into a list at once, as the list's model, which reads its rows from the table
 // itself: no item, signal or copy of the text per row. The table must outlive the list and stay

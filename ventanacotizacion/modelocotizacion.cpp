@@ -1,9 +1,9 @@
 #include "ventanacotizacion/modelocotizacion.h"
 
-#include <QStringView>
 #include <utility>
 
 #include "aplicacion/regional.h"
+#include "aplicacion/texto.h"
 #include "cotizacion/textos.h"
 
 namespace ventanacotizacion {
@@ -24,9 +24,7 @@ bool EsNumero(Columna columna) {
            columna == Columna::Precio || columna == Columna::Importe;
 }
 
-QString Texto(const std::u16string& texto) {
-    return QStringView(texto).toString();
-}
+using aplicacion::Texto;
 
 }  // namespace
 

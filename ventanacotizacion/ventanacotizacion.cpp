@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStringView>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "aplicacion/accesibilidad.h"
 #include "aplicacion/mensajes.h"
 #include "aplicacion/regional.h"
+#include "aplicacion/texto.h"
 #include "cotizacion/textos.h"
 #include "numeros/unidades.h"
 #include "ui_ventanacotizacion.h"
@@ -35,9 +35,7 @@ namespace {
 
 const QString FiltroCsv = QStringLiteral("Cotización CSV (*.csv)");
 
-QString Texto(const std::u16string& texto) {
-    return QStringView(texto).toString();
-}
+using aplicacion::Texto;
 
 QString Nombre(const QString& ruta) {
     return QFileInfo(ruta).fileName();
@@ -60,7 +58,7 @@ QString Enumera(const std::vector<std::size_t>& numeros) {
 }
 
 QString Simbolo(int unidadPeso) {
-    return Texto(std::u16string(numeros::SimbolosPeso[static_cast<std::size_t>(unidadPeso)]));
+    return Texto(numeros::SimbolosPeso[static_cast<std::size_t>(unidadPeso)]);
 }
 
 }  // namespace
@@ -70,7 +68,7 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     aplicacion::RolDeVentanaParaWidgets();
     ui->setupUi(this);
     for (const std::u16string_view unidad : numeros::UnidadesPeso) {
-        ui->comboUnidad->addItem(QStringView(unidad).toString());
+        ui->comboUnidad->addItem(Texto(unidad));
     }
     ui->comboUnidad->setCurrentIndex(modelo.Cotizacion().UnidadPeso());
     ui->tabla->setModel(&modelo);

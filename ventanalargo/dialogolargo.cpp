@@ -1,12 +1,11 @@
 #include "ventanalargo/dialogolargo.h"
 
 #include <QPushButton>
-#include <QStringView>
 #include <cstddef>
-#include <string_view>
 #include <utility>
 #include <variant>
 
+#include "aplicacion/texto.h"
 #include "calculo/largo.h"
 #include "calculo/tablas.h"
 #include "numeros/unidades.h"
@@ -15,9 +14,7 @@
 namespace ventanalargo {
 namespace {
 
-QString Texto(std::u16string_view texto) {
-    return QStringView(texto).toString();
-}
+using aplicacion::Texto;
 
 // An entry of a unit table by its row; the rows come from the main window's lists.
 QString Unidad(const auto& tabla, int fila) {
