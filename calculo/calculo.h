@@ -1,6 +1,8 @@
-// The calculate action as one function of plain inputs: the window reads its controls into
-// `DatosCalculo`, calls `CalculaPeso` and shows the text or the invalid-number message. The action
-// runs the x87 unit at its 64-bit precision whatever the caller set, and gives the setting back.
+// The calculate action over plain inputs: `DatosCalculo` holds what the main window's controls
+// hold (or what a quote line kept), `CalculaPesoExacto` weighs it, in grams and in the chosen
+// unit, and `MuestraPeso` shows the weight as the result does; `CalculaPeso` does both. Also here:
+// the pipe tables' row the action reads and a weight shown with its unit's name. The action runs
+// the x87 unit at its 64-bit precision whatever the caller set, and gives the setting back.
 #pragma once
 
 #include <array>
