@@ -26,8 +26,13 @@ long double Lee(std::u16string_view texto, char16_t separador) {
 }
 
 template <typename T>
+bool EnTabla(std::span<const T> tabla, std::int64_t indice) {
+    return indice >= 0 && indice < std::ssize(tabla);
+}
+
+template <typename T>
 T Fila(std::span<const T> tabla, std::int64_t indice) {
-    if (indice < 0 || indice >= std::ssize(tabla)) {
+    if (!EnTabla(tabla, indice)) {
         throw DatoInvalido{};
     }
     return tabla[static_cast<std::size_t>(indice)];
@@ -50,12 +55,13 @@ Medidas LeeMedidas(const DatosCalculo& datos) {
     return medidas;
 }
 
-// Outer diameter and wall of the chosen schedule of the chosen nominal size. The row is summed
-// in 64 bits, so a sum beyond 32 bits is simply a row outside the tables.
+// Outer diameter and wall of the chosen schedule of the chosen nominal size.
 std::pair<double, double> Canio(const DatosCalculo& datos) {
-    const std::int64_t fila =
-        std::int64_t{Fila<std::int32_t>(datos.grupoInicio, datos.nominal)} + datos.cedula;
-    return {Fila<double>(datos.diametrosExteriores, fila), Fila<double>(datos.espesores, fila)};
+    const std::optional<std::size_t> fila = FilaCanio(datos);
+    if (!fila) {
+        throw DatoInvalido{};
+    }
+    return {datos.diametrosExteriores[*fila], datos.espesores[*fila]};
 }
 
 double PesoEnGramos(TipoCalculo tipo, const Medidas& medidas, const DatosCalculo& datos,
@@ -115,6 +121,19 @@ std::optional<Peso> CalculaPesoExactoDeTipo(TipoCalculo tipo, const DatosCalculo
 }
 
 }  // namespace
+
+std::optional<std::size_t> FilaCanio(const DatosCalculo& datos) {
+    if (!EnTabla(datos.grupoInicio, datos.nominal)) {
+        return std::nullopt;
+    }
+    // Summed in 64 bits, so a sum beyond 32 bits is simply a row outside the tables.
+    const std::int64_t fila =
+        std::int64_t{datos.grupoInicio[static_cast<std::size_t>(datos.nominal)]} + datos.cedula;
+    if (!EnTabla(datos.diametrosExteriores, fila) || !EnTabla(datos.espesores, fila)) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(fila);
+}
 
 std::optional<std::u16string> CalculaPesoDeTipo(TipoCalculo tipo, const DatosCalculo& datos,
                                                 const AvisoGeometria& avisoGeometriaInvalida) {

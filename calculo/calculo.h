@@ -1,9 +1,12 @@
-// The calculate action as one function of plain inputs: the window reads its controls into
-// `DatosCalculo`, calls `CalculaPeso` and shows the text or the invalid-number message. The action
-// runs the x87 unit at its 64-bit precision whatever the caller set, and gives the setting back.
+// The calculate action over plain inputs: `DatosCalculo` holds what the main window's controls
+// hold (or what a quote line kept), `CalculaPesoExacto` weighs it, in grams and in the chosen
+// unit, and `MuestraPeso` shows the weight as the result does; `CalculaPeso` does both. Also here:
+// the pipe tables' row the action reads and a weight shown with its unit's name. The action runs
+// the x87 unit at its 64-bit precision whatever the caller set, and gives the setting back.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -41,6 +44,10 @@ std::optional<std::u16string> CalculaPeso(const DatosCalculo& datos,
 // without looking up the material.
 std::optional<std::u16string> CalculaPesoDeTipo(TipoCalculo tipo, const DatosCalculo& datos,
                                                 const AvisoGeometria& avisoGeometriaInvalida);
+
+// The row of the pipe tables that holds the chosen schedule of the chosen nominal size, as the
+// action reads it; nothing when the group or the row lies outside the tables.
+std::optional<std::size_t> FilaCanio(const DatosCalculo& datos);
 
 // The weight the action computes before it becomes text: the formula's grams and the weight in
 // the chosen unit, each the double the action stores.

@@ -119,11 +119,19 @@ PiezasEnteras PiezasQueEntran(Balanza& balanza, const std::u16string& largo, dou
     return {cantidad, pesa(cantidad)};
 }
 
-bool EsEsfera(int forma) {
+}  // namespace
+
+bool SoloPiezasEnteras(int forma) {
     return forma >= 0 && forma < CantFormas && FormasTipo[forma] == TipoCalculo::Esfera;
 }
 
-}  // namespace
+bool RespondePiezasEnteras(const DatosCalculo& datos) {
+    if (SoloPiezasEnteras(datos.forma)) {
+        return true;
+    }
+    const std::optional<long double> largo = numeros::LeeNumero(datos.medidas[2], datos.separador);
+    return largo && *largo > 0;
+}
 
 std::variant<RespuestaLargo, SinRespuesta> LargoParaPeso(const DatosCalculo& datos,
                                                          std::u16string_view pesoBuscado) {
@@ -143,14 +151,10 @@ std::variant<RespuestaLargo, SinRespuesta> LargoParaPeso(const DatosCalculo& dat
         }
         Balanza balanza(datos);
         RespuestaLargo respuesta;
-        if (EsEsfera(datos.forma)) {
-            respuesta.piezas = PiezasQueEntran(balanza, datos.medidas[2], buscado);
-            return respuesta;
+        if (!SoloPiezasEnteras(datos.forma)) {
+            respuesta.largo = LargoQuePesa(balanza, datos.cantidad, buscado);
         }
-        respuesta.largo = LargoQuePesa(balanza, datos.cantidad, buscado);
-        const std::optional<long double> largoTecleado =
-            numeros::LeeNumero(datos.medidas[2], datos.separador);
-        if (largoTecleado && *largoTecleado > 0) {
+        if (RespondePiezasEnteras(datos)) {
             respuesta.piezas = PiezasQueEntran(balanza, datos.medidas[2], buscado);
         }
         return respuesta;

@@ -45,6 +45,14 @@ struct RespuestaLargo {
     std::optional<PiezasEnteras> piezas;
 };
 
+// Whether the shape is answered in whole pieces alone, with no length: the sphere, whose weight
+// does not grow with a length. False for a row outside the shape table.
+bool SoloPiezasEnteras(int forma);
+
+// Whether an answer for `datos` holds the whole pieces: always for the sphere, and for the other
+// shapes when the third dimension reads as a number above 0.
+bool RespondePiezasEnteras(const DatosCalculo& datos);
+
 // Answers `pesoBuscado`, a text in the unit of `datos.unidadPeso`, for the calculation `datos`
 // with its piece count; the third dimension's text is read only for the whole pieces. Lengths
 // are in the unit of the third dimension. Never throws.

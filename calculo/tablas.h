@@ -60,6 +60,10 @@ inline constexpr std::array<std::u16string_view, CantFormas> FormasMedida3{
     u"Largo", u"Largo",   u"Largo", u"Espesor", u"",      u"Largo",
 };
 
+// The captions of the shape's three dimension slots, in slot order, as the window and a quote line
+// name its dimensions.
+std::array<std::u16string_view, 3> LeyendasMedida(int forma);
+
 // Which of the three dimension slots a shape uses.
 struct rFormasB {
     std::array<bool, 3> DimB{};

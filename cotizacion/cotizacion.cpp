@@ -40,6 +40,9 @@ long double Valor(const std::u16string& texto) {
 }  // namespace
 
 std::chrono::year_month_day DatosCotizacion::ValidaHasta() const {
+    if (!fecha.ok()) {
+        return {};
+    }
     return std::chrono::sys_days(fecha) + std::chrono::days(validezDias);
 }
 

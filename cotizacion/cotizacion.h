@@ -36,7 +36,8 @@ struct DatosCotizacion {
     std::u16string observaciones;
     bool operator==(const DatosCotizacion&) const = default;
 
-    // The last day the quote holds: its date plus its days of validity.
+    // The last day the quote holds: its date plus its days of validity; none (not ok()) for a
+    // quote without a date.
     std::chrono::year_month_day ValidaHasta() const;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "calculo/tablas.h"
 #include "cotizacion/moneda.h"
 #include "cotizacion/textos.h"
+#include "numeros/exacto.h"
 #include "numeros/numeros.h"
 #include "numeros/unidades.h"
 
@@ -115,44 +115,9 @@ char16_t SeparadorDeCampos(char16_t separadorDecimal) {
     return separadorDecimal == u',' ? u';' : u',';
 }
 
-// A double as the shortest text that reads back as exactly it.
-std::u16string Exacto(double valor, char16_t separadorDecimal) {
-    std::array<char, 32> cifras{};
-    const auto fin = std::to_chars(cifras.data(), cifras.data() + cifras.size(), valor).ptr;
-    return ConSeparador(std::u16string(cifras.data(), fin), separadorDecimal);
-}
-
-// The finite double a number written by Exacto or by a spreadsheet stands for.
-std::optional<double> LeeExacto(std::u16string_view texto, char16_t separadorDecimal) {
-    if (separadorDecimal != u'.' && texto.find(u'.') != std::u16string_view::npos) {
-        return std::nullopt;
-    }
-    std::string ascii;
-    for (const char16_t letra : ConPunto(std::u16string(texto), separadorDecimal)) {
-        if (letra > 0x7F) {
-            return std::nullopt;
-        }
-        ascii += static_cast<char>(letra);
-    }
-    double valor = 0;
-    const auto [fin, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), valor);
-    if (error != std::errc{} || fin != ascii.data() + ascii.size() || !std::isfinite(valor)) {
-        return std::nullopt;
-    }
-    return valor;
-}
-
-// Whether two numbers agree in the fifteen significant figures a spreadsheet keeps of a number.
-bool IgualesEnQuinceCifras(double uno, double otro) {
-    const auto cifras = [](double valor) {
-        std::array<char, 32> texto{};
-        const auto fin = std::to_chars(texto.data(), texto.data() + texto.size(), valor,
-                                       std::chars_format::scientific, 14)
-                             .ptr;
-        return std::string(texto.data(), fin);
-    };
-    return uno == otro || cifras(uno) == cifras(otro);
-}
+using numeros::Exacto;
+using numeros::IgualesEnQuinceCifras;
+using numeros::LeeExacto;
 
 std::u16string Entrecomillado(const std::u16string& campo, char16_t separador) {
     if (campo.find_first_of(std::u16string{separador, u'"', u'\r', u'\n'}) ==

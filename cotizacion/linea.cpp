@@ -1,6 +1,7 @@
 #include "cotizacion/linea.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -44,6 +45,29 @@ std::u16string ConPunto(std::u16string texto, char16_t separador) {
 std::u16string ConSeparador(std::u16string texto, char16_t separador) {
     std::replace(texto.begin(), texto.end(), u'.', separador);
     return texto;
+}
+
+LineaCotizacion LineaDeCalculo(const calculo::DatosCalculo& datos, const calculo::Peso& peso,
+                               const catalogos::TablasMateriales& materiales,
+                               const catalogos::TablasCanios& canios) {
+    const auto material = static_cast<std::size_t>(datos.material);
+    LineaCotizacion linea;
+    linea.material = {materiales.MatNombre[material], materiales.MatUNS[material],
+                      materiales.MatWNr[material], datos.pesosEspecificos[material]};
+    linea.forma = datos.forma;
+    for (std::size_t ranura = 0; ranura < linea.medidas.size(); ++ranura) {
+        linea.medidas[ranura] = ConPunto(datos.medidas[ranura], datos.separador);
+    }
+    linea.unidades = datos.unidades;
+    if (datos.forma == calculo::FormaCanio) {
+        const std::size_t fila = calculo::FilaCanio(datos).value();
+        linea.canio =
+            Canio{canios.GrupoNombre[static_cast<std::size_t>(datos.nominal)],
+                  canios.CanioCedula[fila], datos.diametrosExteriores[fila], datos.espesores[fila]};
+    }
+    linea.piezas = ConPunto(datos.cantidad, datos.separador);
+    linea.gramos = peso.gramos;
+    return linea;
 }
 
 calculo::DatosCalculo DatosDeLinea(const LineaCotizacion& linea, const std::u16string& piezas) {

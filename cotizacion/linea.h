@@ -8,6 +8,8 @@
 #include <string>
 
 #include "calculo/calculo.h"
+#include "catalogos/canios.h"
+#include "catalogos/materiales.h"
 
 namespace cotizacion {
 
@@ -62,8 +64,15 @@ std::optional<long double> Metros(const LineaCotizacion& linea);
 std::u16string ConPunto(std::u16string texto, char16_t separador);
 std::u16string ConSeparador(std::u16string texto, char16_t separador);
 
+// The line of a calculation that weighed `peso`: the material's and the pipe's rows of the
+// catalogues at the positions `datos` names, with the values the calculation read from them, and
+// the numbers typed kept with ".". `datos` must be a calculation that weighed.
+LineaCotizacion LineaDeCalculo(const calculo::DatosCalculo& datos, const calculo::Peso& peso,
+                               const catalogos::TablasMateriales& materiales,
+                               const catalogos::TablasCanios& canios);
+
 // The calculation's inputs for a line with `piezas` pieces in place of its own; the line's
-// numbers read with ".".
+// numbers read with ".". With the line's own pieces it weighs what LineaDeCalculo was given.
 calculo::DatosCalculo DatosDeLinea(const LineaCotizacion& linea, const std::u16string& piezas);
 
 }  // namespace cotizacion

@@ -11,17 +11,10 @@
 namespace cotizacion {
 namespace {
 
-std::u16string Texto(std::u16string_view texto) {
-    return std::u16string(texto);
-}
-
 // The dimensions of the slots the shape uses, by their captions; for the pipe the nominal size
 // and the schedule stand in the first two.
 std::u16string Medidas(const LineaCotizacion& linea, char16_t separador) {
-    const auto forma = static_cast<std::size_t>(linea.forma);
-    const std::array<std::u16string_view, 3> leyendas{calculo::FormasMedida1[forma],
-                                                      calculo::FormasMedida2[forma],
-                                                      calculo::FormasMedida3[forma]};
+    const auto leyendas = calculo::LeyendasMedida(linea.forma);
     std::u16string texto;
     for (std::size_t ranura = 0; ranura < leyendas.size(); ++ranura) {
         if (leyendas[ranura].empty()) {
@@ -31,8 +24,8 @@ std::u16string Medidas(const LineaCotizacion& linea, char16_t separador) {
         if (linea.canio && ranura < 2) {
             valor = ranura == 0 ? linea.canio->nominal : linea.canio->cedula;
         } else {
-            valor = ConSeparador(linea.medidas[ranura], separador) + u' ' +
-                    Texto(numeros::Unidades[static_cast<std::size_t>(linea.unidades[ranura])]);
+            valor = ConSeparador(linea.medidas[ranura], separador) + u' ';
+            valor.append(numeros::Unidades[static_cast<std::size_t>(linea.unidades[ranura])]);
         }
         if (!texto.empty()) {
             texto += u"; ";
@@ -53,7 +46,7 @@ std::u16string FechaEnPalabras(std::chrono::year_month_day fecha) {
         return {};
     }
     return Entero(static_cast<unsigned>(fecha.day())) + u" de " +
-           Texto(Meses[static_cast<unsigned>(fecha.month()) - 1]) + u" de " +
+           std::u16string(Meses[static_cast<unsigned>(fecha.month()) - 1]) + u" de " +
            Entero(static_cast<std::size_t>(static_cast<int>(fecha.year())));
 }
 
@@ -118,7 +111,8 @@ std::u16string Encabezado(Columna columna, const Cotizacion& cotizacion) {
 std::u16string TextoBase(Base base, int unidadPeso) {
     switch (base) {
         case Base::Peso:
-            return u"por " + Texto(numeros::SimbolosPeso[static_cast<std::size_t>(unidadPeso)]);
+            return std::u16string(u"por ").append(
+                numeros::SimbolosPeso[static_cast<std::size_t>(unidadPeso)]);
         case Base::Pieza:
             return u"por pieza";
         case Base::Metro:
@@ -143,7 +137,7 @@ std::u16string Celda(const Cotizacion& cotizacion, std::size_t fila, Columna col
                        ? linea.material.nombre
                        : linea.material.nombre + u" (" + linea.material.uns + u")";
         case Columna::Forma:
-            return Texto(calculo::FormasNombre[static_cast<std::size_t>(linea.forma)]);
+            return std::u16string(calculo::FormasNombre[static_cast<std::size_t>(linea.forma)]);
         case Columna::Medidas:
             return Medidas(linea, separador);
         case Columna::Piezas:

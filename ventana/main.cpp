@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QScreen>
-#include <QStringView>
 #include <array>
 #include <ranges>
 #include <span>
@@ -13,6 +12,7 @@
 #include "aplicacion/mensajes.h"
 #include "aplicacion/regional.h"
 #include "aplicacion/terminacion.h"
+#include "aplicacion/texto.h"
 #include "avisos/enlaces.h"
 #include "avisos/pistas.h"
 #include "avisos/propaganda.h"
@@ -47,9 +47,7 @@ const QString TextoEntradaInvalida = QStringLiteral(
     "Presione ACEPTAR/OK para correjirlo manualmente ó CANCELAR/CANCEL para ponerlo en cero.");
 const QString TituloEntradaInvalida = QStringLiteral("El valor ingresado NO es un número válido");
 
-QString Texto(std::u16string_view texto) {
-    return QStringView(texto).toString();
-}
+using aplicacion::Texto;
 
 // A whole table into a list at once, as the list's model, which reads its rows from the table
 // itself: no item, signal or copy of the text per row. The table must outlive the list and stay
@@ -225,9 +223,7 @@ void TForm1::FormaSelChange() {
     estado.FormaActual = ui->FormaSel->currentIndex();
 
     const auto forma = static_cast<std::size_t>(estado.FormaActual);
-    const std::array<std::u16string_view, 3> leyendas{calculo::FormasMedida1[forma],
-                                                      calculo::FormasMedida2[forma],
-                                                      calculo::FormasMedida3[forma]};
+    const auto leyendas = calculo::LeyendasMedida(estado.FormaActual);
     const bool esCanio = estado.FormaActual == calculo::FormaCanio;
     const auto filas = FilasMedida();
     for (std::size_t ranura = 0; ranura < filas.size(); ++ranura) {
@@ -376,30 +372,7 @@ void TForm1::botCalcularClick() {
         return;
     }
     ui->lResultado->setText(Texto(calculo::MuestraPeso(peso->enUnidad, datos.separador)));
-    lineaDelResultado = LineaDeCotizacion(datos, peso->gramos);
-}
-
-cotizacion::LineaCotizacion TForm1::LineaDeCotizacion(const calculo::DatosCalculo& datos,
-                                                      double gramos) const {
-    const auto material = static_cast<std::size_t>(datos.material);
-    cotizacion::LineaCotizacion linea;
-    linea.material = {Materiales.MatNombre[material], Materiales.MatUNS[material],
-                      Materiales.MatWNr[material], Materiales.MatPesoEsp[material]};
-    linea.forma = datos.forma;
-    for (std::size_t ranura = 0; ranura < linea.medidas.size(); ++ranura) {
-        linea.medidas[ranura] = cotizacion::ConPunto(datos.medidas[ranura], datos.separador);
-    }
-    linea.unidades = datos.unidades;
-    if (datos.forma == calculo::FormaCanio) {
-        const auto fila = static_cast<std::size_t>(
-            datos.grupoInicio[static_cast<std::size_t>(datos.nominal)] + datos.cedula);
-        linea.canio = cotizacion::Canio{ui->ComboCanio1->currentText().toStdU16String(),
-                                        ui->ComboCanio2->currentText().toStdU16String(),
-                                        datos.diametrosExteriores[fila], datos.espesores[fila]};
-    }
-    linea.piezas = cotizacion::ConPunto(datos.cantidad, datos.separador);
-    linea.gramos = gramos;
-    return linea;
+    lineaDelResultado = cotizacion::LineaDeCalculo(datos, *peso, Materiales, Canios);
 }
 
 void TForm1::CopiaResultado() {

@@ -104,8 +104,6 @@ private:
     void botCalcularClick();
     // The calculation as the window's controls and state hold it.
     calculo::DatosCalculo DatosDeLaVentana() const;
-    cotizacion::LineaCotizacion LineaDeCotizacion(const calculo::DatosCalculo& datos,
-                                                  double gramos) const;
     void BitBtn1Click();
     void BitBtn2Click();
 

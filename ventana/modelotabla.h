@@ -3,8 +3,9 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QStringView>
 #include <span>
+
+#include "aplicacion/texto.h"
 
 namespace ventana {
 
@@ -25,7 +26,7 @@ public:
             (rol != Qt::DisplayRole && rol != Qt::EditRole)) {
             return {};
         }
-        return QStringView(filas[static_cast<std::size_t>(indice.row())]).toString();
+        return aplicacion::Texto(filas[static_cast<std::size_t>(indice.row())]);
     }
 
 private:

@@ -29,19 +29,23 @@ QString HtmlDeLineas(const std::u16string& texto) {
 
 // The vendor's letterhead beside the quote's number, date and validity.
 QString Membrete(const cotizacion::DatosCotizacion& datos) {
-    const QString numero = datos.numero.empty()
-                               ? QStringLiteral("COTIZACIÓN")
-                               : QStringLiteral("COTIZACIÓN N.º %1").arg(Html(datos.numero));
+    QString cotizacion = datos.numero.empty()
+                             ? QStringLiteral("COTIZACIÓN")
+                             : QStringLiteral("COTIZACIÓN N.º %1").arg(Html(datos.numero));
+    cotizacion = QStringLiteral("<span style=\"font-size:15pt; font-weight:bold;\">%1</span>")
+                     .arg(cotizacion);
+    if (datos.fecha.ok()) {
+        cotizacion += QStringLiteral("<br>Fecha: %1<br>Válida hasta el %2")
+                          .arg(Html(cotizacion::FechaEnPalabras(datos.fecha)),
+                               Html(cotizacion::FechaEnPalabras(datos.ValidaHasta())));
+    }
     return QStringLiteral(
                "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
                "<td width=\"64\"><img src=\":/recursos/logo.png\" width=\"56\" height=\"57\"></td>"
-               "<td><span style=\"font-size:15pt; font-weight:bold;\">%1</span><br>%2 &nbsp; "
-               "%3</td>"
-               "<td align=\"right\"><span style=\"font-size:15pt; font-weight:bold;\">%4</span>"
-               "<br>Fecha: %5<br>Válida hasta el %6</td></tr></table>")
+               "<td width=\"50%\"><span style=\"font-size:15pt; font-weight:bold;\">%1</span>"
+               "<br>%2<br>%3</td><td align=\"right\">%4</td></tr></table>")
         .arg(Html(ajustes::NombreFabricante), Html(ajustes::LineaTelefono),
-             Html(ajustes::DireccionCorreo), numero, Html(cotizacion::FechaEnPalabras(datos.fecha)),
-             Html(cotizacion::FechaEnPalabras(datos.ValidaHasta())));
+             Html(ajustes::DireccionCorreo), cotizacion);
 }
 
 // The customer's name, tax number, contact and reference, those given.
@@ -155,21 +159,24 @@ QString Tabla(const cotizacion::Cotizacion& cotizacion, char16_t separador) {
     const auto alineacion = [](Parte parte) {
         return parte == Parte::Descripcion ? QStringLiteral("left") : QStringLiteral("right");
     };
+    // Numbers and their titles stay whole on their lines; the description takes the room left.
+    const auto sinCortes = [](Parte parte) {
+        return parte == Parte::Descripcion ? QString() : QStringLiteral(" nowrap");
+    };
     QString html = QStringLiteral(
         "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
         "style=\"border-collapse: collapse; border-color: #808080;\"><thead><tr>");
     for (const Parte parte : Partes) {
-        // The description takes the room the numbers leave.
-        const QString ancho = parte == Parte::Descripcion ? QStringLiteral(" width=\"45%\"") : QString();
         html += QStringLiteral("<th align=\"%1\"%2 bgcolor=\"#e8e8e8\">%3</th>")
-                    .arg(alineacion(parte), ancho, Titulo(parte, cotizacion));
+                    .arg(alineacion(parte), sinCortes(parte), Titulo(parte, cotizacion));
     }
     html += QStringLiteral("</tr></thead>");
     for (std::size_t fila = 0; fila < cotizacion.Cantidad(); ++fila) {
         html += QStringLiteral("<tr>");
         for (const Parte parte : Partes) {
-            html += QStringLiteral("<td align=\"%1\">%2</td>")
-                        .arg(alineacion(parte), Celda(parte, cotizacion, fila, separador));
+            html += QStringLiteral("<td align=\"%1\"%2>%3</td>")
+                        .arg(alineacion(parte), sinCortes(parte),
+                             Celda(parte, cotizacion, fila, separador));
         }
         html += QStringLiteral("</tr>");
     }

@@ -2,10 +2,10 @@
 
 #include <QDate>
 #include <QStringList>
-#include <QStringView>
 #include <utility>
 
 #include "aplicacion/regional.h"
+#include "aplicacion/texto.h"
 #include "cotizacion/textos.h"
 #include "ventanacotizacion/fecha.h"
 
@@ -22,9 +22,7 @@ int Seccion(Columna columna) {
     return static_cast<int>(columna);
 }
 
-QString Texto(const std::u16string& texto) {
-    return QStringView(texto).toString();
-}
+using aplicacion::Texto;
 
 // The bases a line's price can have: by metre only where it has a length.
 std::vector<cotizacion::Base> Bases(const cotizacion::LineaCotizacion& linea) {

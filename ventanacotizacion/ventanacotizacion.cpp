@@ -19,7 +19,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStringView>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -28,6 +27,7 @@
 #include "aplicacion/mensajes.h"
 #include "aplicacion/regional.h"
 #include "aplicacion/tecladecimal.h"
+#include "aplicacion/texto.h"
 #include "cotizacion/moneda.h"
 #include "cotizacion/textos.h"
 #include "numeros/unidades.h"
@@ -43,9 +43,7 @@ namespace {
 
 const QString FiltroCsv = QStringLiteral("Cotización CSV (*.csv)");
 
-QString Texto(const std::u16string& texto) {
-    return QStringView(texto).toString();
-}
+using aplicacion::Texto;
 
 QString Nombre(const QString& ruta) {
     return QFileInfo(ruta).fileName();
@@ -68,7 +66,7 @@ QString Enumera(const std::vector<std::size_t>& numeros) {
 }
 
 QString Simbolo(int unidadPeso) {
-    return Texto(std::u16string(numeros::SimbolosPeso[static_cast<std::size_t>(unidadPeso)]));
+    return Texto(numeros::SimbolosPeso[static_cast<std::size_t>(unidadPeso)]);
 }
 
 }  // namespace
@@ -78,7 +76,7 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     aplicacion::RolDeVentanaParaWidgets();
     ui->setupUi(this);
     for (const std::u16string_view unidad : numeros::UnidadesPeso) {
-        ui->comboUnidad->addItem(QStringView(unidad).toString());
+        ui->comboUnidad->addItem(Texto(unidad));
     }
     ui->comboUnidad->setCurrentIndex(modelo.Cotizacion().UnidadPeso());
     ui->tabla->setModel(&modelo);

@@ -1,24 +1,20 @@
 #include "ventanalargo/dialogolargo.h"
 
 #include <QPushButton>
-#include <QStringView>
 #include <cstddef>
-#include <string_view>
 #include <utility>
 #include <variant>
 
+#include "aplicacion/texto.h"
 #include "calculo/largo.h"
 #include "calculo/tablas.h"
-#include "numeros/numeros.h"
 #include "numeros/unidades.h"
 #include "ui_dialogolargo.h"
 
 namespace ventanalargo {
 namespace {
 
-QString Texto(std::u16string_view texto) {
-    return QStringView(texto).toString();
-}
+using aplicacion::Texto;
 
 // An entry of a unit table by its row; the rows come from the main window's lists.
 QString Unidad(const auto& tabla, int fila) {
@@ -56,7 +52,7 @@ DialogoLargo::DialogoLargo(const calculo::DatosCalculo& datos, const QString& ma
     : QDialog(padre), ui(std::make_unique<Ui::DialogoLargo>()), datos(datos) {
     ui->setupUi(this);
     const auto forma = static_cast<std::size_t>(datos.forma);
-    const bool esfera = calculo::FormasTipo.at(forma) == calculo::TipoCalculo::Esfera;
+    const bool esfera = calculo::SoloPiezasEnteras(datos.forma);
     ui->material->setText(material);
     ui->forma->setText(Texto(calculo::FormasNombre.at(forma)));
     ui->piezas->setText(Texto(datos.cantidad));
@@ -66,19 +62,17 @@ DialogoLargo::DialogoLargo(const calculo::DatosCalculo& datos, const QString& ma
                             ui->etiquetaPesoLargo, ui->pesoLargo}) {
         deLargo->setVisible(!esfera);
     }
-    ui->etiquetaLargo->setText(Texto(calculo::FormasMedida3.at(forma)) +
+    ui->etiquetaLargo->setText(Texto(calculo::LeyendasMedida(datos.forma)[2]) +
                                QStringLiteral(" por pieza:"));
-    const std::optional<long double> largoTecleado =
-        numeros::LeeNumero(datos.medidas[2], datos.separador);
-    if (esfera) {
+    if (!calculo::RespondePiezasEnteras(datos)) {
+        ui->etiquetaEnteras->hide();
+        ui->enteras->hide();
+    } else if (esfera) {
         ui->etiquetaEnteras->setText(QStringLiteral("Esferas enteras:"));
-    } else if (largoTecleado && *largoTecleado > 0) {
+    } else {
         deLargoTecleado = QStringLiteral(" de %1 %2")
                               .arg(Texto(datos.medidas[2]).trimmed(),
                                    Unidad(numeros::Unidades, datos.unidades[2]));
-    } else {
-        ui->etiquetaEnteras->hide();
-        ui->enteras->hide();
     }
     // Screen readers read each answer as its text, described by the label beside it, which
     // some shapes change.

@@ -219,6 +219,31 @@ TEST(PiezasEnterasDelPeso, SinLargoTecleadoNoHayPiezas) {
     }
 }
 
+// The dialog shows or hides the whole pieces by the rule before any weight is typed: the rule
+// agrees with what the answers hold.
+TEST(PiezasEnterasDelPeso, LaReglaDiceSiLaRespuestaLasTrae) {
+    const DatosCalculo esfera =
+        ConMaterial(Datos(Esfera, {u"10", u"0", u"0"}, {mm, mm, mm}, g), Unitario);
+    const struct {
+        const char* nombre;
+        DatosCalculo datos;
+        bool conPiezas;
+    } casos[] = {
+        {"LargoTecleado", GramoPorMm(mm, u"600"), true},
+        {"LargoConComa", ConSeparador(GramoPorMm(mm, u"0,6"), u','), true},
+        {"LargoConElOtroSeparador", ConSeparador(GramoPorMm(mm, u"0.6"), u','), false},
+        {"LargoCero", GramoPorMm(mm, u"0"), false},
+        {"LargoNegativo", GramoPorMm(mm, u"-600"), false},
+        {"LargoDeLetras", GramoPorMm(mm, u"x"), false},
+        {"EsferaSinTercerMedida", esfera, true},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(RespondePiezasEnteras(caso.datos), caso.conPiezas) << caso.nombre;
+        EXPECT_EQ(Respuesta(caso.datos, u"10000").piezas.has_value(), caso.conPiezas)
+            << caso.nombre;
+    }
+}
+
 // Every reason for no answer.
 struct SinRespuestaEsperada {
     const char* nombre;

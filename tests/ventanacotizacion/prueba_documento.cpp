@@ -121,7 +121,8 @@ private slots:
                  QStringLiteral("Los pesos son teóricos"),
                  QStringLiteral("Página 1 de 1"),
              }) {
-            QVERIFY2(texto.contains(dicho), qPrintable(dicho + QStringLiteral(" not in: ") + texto));
+            QVERIFY2(texto.contains(dicho),
+                     qPrintable(dicho + QStringLiteral(" not in: ") + texto));
         }
     }
 
@@ -144,10 +145,10 @@ private slots:
             QCOMPARE(Pie(paginas[pagina - 1]),
                      QStringLiteral("Página %1 de %2").arg(pagina).arg(paginas.size()));
         }
-        // Every line once, the last one on the last page.
-        const QString todo = Seguido(paginas);
-        QCOMPARE(todo.count(QStringLiteral("Largo: 300 mm")), 1);
-        QVERIFY(Seguido({paginas.last()}).contains(QStringLiteral("Largo: 300 mm")));
+        // The last line once, on the last page.
+        const QStringList enBloques = Impresa(cotizacion, true);
+        QCOMPARE(Seguido(enBloques).count(QStringLiteral("Largo: 300 mm")), 1);
+        QVERIFY(Seguido({enBloques.last()}).contains(QStringLiteral("Largo: 300 mm")));
     }
 
     void elPapelDeCadaRegion_data() {
