@@ -159,9 +159,11 @@ QString Tabla(const cotizacion::Cotizacion& cotizacion, char16_t separador) {
     const auto alineacion = [](Parte parte) {
         return parte == Parte::Descripcion ? QStringLiteral("left") : QStringLiteral("right");
     };
-    // Numbers and their titles stay whole on their lines; the description takes the room left.
+    // Numbers and their titles stay whole on their lines; the description takes the room left,
+    // at least two fifths of the page.
     const auto sinCortes = [](Parte parte) {
-        return parte == Parte::Descripcion ? QString() : QStringLiteral(" nowrap");
+        return parte == Parte::Descripcion ? QStringLiteral(" width=\"40%\"")
+                                           : QStringLiteral(" nowrap");
     };
     QString html = QStringLiteral(
         "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
