@@ -159,25 +159,25 @@ QString Tabla(const cotizacion::Cotizacion& cotizacion, char16_t separador) {
     const auto alineacion = [](Parte parte) {
         return parte == Parte::Descripcion ? QStringLiteral("left") : QStringLiteral("right");
     };
-    // Numbers and their titles stay whole on their lines; the description takes the room left,
-    // at least two fifths of the page.
-    const auto sinCortes = [](Parte parte) {
-        return parte == Parte::Descripcion ? QStringLiteral(" width=\"40%\"")
-                                           : QStringLiteral(" nowrap");
+    // Each column's share of the page: the numbers' fit a weight of six figures, the
+    // description takes the rest.
+    const auto ancho = [](Parte parte) {
+        constexpr std::array<int, Partes.size()> Porcentajes{7, 30, 9, 10, 11, 10, 9, 14};
+        return QStringLiteral(" width=\"%1%\"").arg(Porcentajes[static_cast<std::size_t>(parte)]);
     };
     QString html = QStringLiteral(
         "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
         "style=\"border-collapse: collapse; border-color: #808080;\"><thead><tr>");
     for (const Parte parte : Partes) {
         html += QStringLiteral("<th align=\"%1\"%2 bgcolor=\"#e8e8e8\">%3</th>")
-                    .arg(alineacion(parte), sinCortes(parte), Titulo(parte, cotizacion));
+                    .arg(alineacion(parte), ancho(parte), Titulo(parte, cotizacion));
     }
     html += QStringLiteral("</tr></thead>");
     for (std::size_t fila = 0; fila < cotizacion.Cantidad(); ++fila) {
         html += QStringLiteral("<tr>");
         for (const Parte parte : Partes) {
             html += QStringLiteral("<td align=\"%1\"%2>%3</td>")
-                        .arg(alineacion(parte), sinCortes(parte),
+                        .arg(alineacion(parte), ancho(parte),
                              Celda(parte, cotizacion, fila, separador));
         }
         html += QStringLiteral("</tr>");

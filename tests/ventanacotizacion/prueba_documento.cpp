@@ -140,7 +140,8 @@ private slots:
         QVERIFY2(paginas.size() >= 3, qPrintable(QString::number(paginas.size())));
         for (int pagina = 1; pagina <= paginas.size(); ++pagina) {
             const QString texto = paginas[pagina - 1].simplified();
-            QVERIFY2(texto.contains(QStringLiteral("Ítem Descripción Piezas Peso (Kg)")),
+            QVERIFY2(texto.contains(QStringLiteral(
+                         "Ítem Descripción Piezas Peso Precio Cortes Desc. Importe")),
                      qPrintable(QStringLiteral("page %1: %2").arg(pagina).arg(texto.left(300))));
             QCOMPARE(Pie(paginas[pagina - 1]),
                      QStringLiteral("Página %1 de %2").arg(pagina).arg(paginas.size()));

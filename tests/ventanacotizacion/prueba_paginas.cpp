@@ -19,9 +19,9 @@
 #include <QTimer>
 #include <chrono>
 
+#include "textopdf.h"
 #include "ventanacotizacion/avance.h"
 #include "ventanacotizacion/documento.h"
-#include "textopdf.h"
 #include "ventanacotizacion/paginas.h"
 
 using ventanacotizacion::FinImpresion;

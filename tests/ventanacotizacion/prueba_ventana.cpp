@@ -1,8 +1,9 @@
 // The quote window as a person uses it: the lines and totals it shows, the header's page, each
 // line's basis, cuts, discount and note, the buttons and keys that move, remove, put back and
-// copy lines, values typed that the quote cannot hold, the keypad's decimal key, long cells, saving, opening (a damaged file and one a spreadsheet changed too),
-// printing, the PDF, the list's unit and its prices, where the window opens, closing, which keeps
-// the list and the window's place, and what a screen reader reads of the window and its totals.
+// copy lines, values typed that the quote cannot hold, the keypad's decimal key, long cells,
+// saving, opening (a damaged file and one a spreadsheet changed too), printing, the PDF, the list's
+// unit and its prices, where the window opens, closing, which keeps the list and the window's
+// place, and what a screen reader reads of the window and its totals.
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
