@@ -1,10 +1,12 @@
 #include "calc.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -34,9 +36,10 @@ std::optional<std::string> RutaLinux(const std::filesystem::path& ruta) {
 #endif
 }
 
-// Runs the shell script at `script` (a Linux path) and waits for it; from under Wine, as a
-// Linux process that Wine starts.
-bool EjecutaScript(const std::string& script) {
+// Runs the shell script at `script` (a Linux path), which ends by creating the file `hecho`, and
+// waits for that file: from under Wine the script runs as a Linux process Wine starts, whose end
+// cannot be waited for. False where the script cannot be started.
+bool EjecutaScript(const std::string& script, const std::filesystem::path& hecho) {
 #ifdef _WIN32
     std::wstring orden = L"Z:\\bin\\sh \"";
     for (const char byte : script) {
@@ -50,13 +53,21 @@ bool EjecutaScript(const std::string& script) {
                         &inicio, &proceso)) {
         return false;
     }
-    WaitForSingleObject(proceso.hProcess, INFINITE);
     CloseHandle(proceso.hProcess);
     CloseHandle(proceso.hThread);
-    return true;
 #else
-    return std::system(("sh '" + script + "'").c_str()) != -1;
+    if (std::system(("sh '" + script + "'").c_str()) == -1) {
+        return false;
+    }
 #endif
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (!std::filesystem::exists(hecho)) {
+        if (std::chrono::steady_clock::now() > limite) {
+            throw std::runtime_error("LibreOffice Calc did not finish within five minutes");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
 }
 
 std::string Lee(const std::filesystem::path& ruta) {
@@ -66,7 +77,8 @@ std::string Lee(const std::filesystem::path& ruta) {
 
 // The value of the attribute `nombre` in an element's opening tag.
 std::string Atributo(std::string_view etiqueta, std::string_view nombre) {
-    const std::string buscado = " " + std::string(nombre) + "=\"";
+    std::string buscado = " ";
+    buscado.append(nombre).append("=\"");
     const auto inicio = etiqueta.find(buscado);
     if (inicio == std::string_view::npos) {
         return {};
@@ -186,16 +198,17 @@ std::optional<std::vector<HojaCalc>> LeeConCalc(const std::vector<std::filesyste
         std::ofstream orden(script, std::ios::binary);
         orden << "export PATH=/usr/local/bin:/usr/bin:/bin HOME='" << *perfilLinux
               << "' LC_ALL=C.UTF-8\n"
-              << "command -v soffice >/dev/null || { touch '" << *salidaLinux
-              << ".sin-soffice'; exit; }\n"
+              << "command -v soffice >/dev/null || { touch '" << *salidaLinux << ".sin-soffice' '"
+              << *salidaLinux << ".hecho'; exit; }\n"
               << "soffice -env:UserInstallation='file://" << *perfilLinux
               << "' --headless --convert-to fods --outdir '" << *salidaLinux << "'";
         for (const auto& libro : libros) {
             orden << " '" << RutaLinux(libro).value_or("") << "'";
         }
-        orden << " >/dev/null 2>&1\n";
+        orden << " >/dev/null 2>&1\n"
+              << "touch '" << *salidaLinux << ".hecho'\n";
     }
-    if (!EjecutaScript(*scriptLinux)) {
+    if (!EjecutaScript(*scriptLinux, salida.string() + ".hecho")) {
         motivo = "no Linux shell to start LibreOffice Calc from";
         return std::nullopt;
     }

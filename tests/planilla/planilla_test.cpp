@@ -64,7 +64,7 @@ void PrintTo(const Region& region, std::ostream* salida) {
 }
 
 #ifdef _WIN32
-constexpr const char* ConComa = "es-AR";
+constexpr const char* ConComa = "Spanish_Argentina";
 #else
 constexpr const char* ConComa = "es_AR.UTF-8";
 #endif
