@@ -195,7 +195,6 @@ public:
     // A text in UTF-8.
     void Texto(lxw_row_t fila, lxw_col_t columna, const std::string& texto, lxw_format* formato) {
         Anota(worksheet_write_string(hoja, fila, columna, texto.c_str(), formato));
-        Mide(columna, texto);
     }
     void Numero(lxw_row_t fila, lxw_col_t columna, double valor, lxw_format* formato) {
         Anota(worksheet_write_number(hoja, fila, columna, valor, formato));
@@ -220,9 +219,9 @@ public:
                            0,
                            0};
         Anota(worksheet_write_datetime(hoja, fila, columna, &fecha, formatos.fecha));
-        Mide(columna, "00/00/0000");
     }
-    // Counts the characters of a text in UTF-8 the column shows, for the column's width.
+    // Counts the characters of a text in UTF-8 the column shows, for the column's width; the
+    // texts above the table spill over into the empty cells beside them and are not counted.
     void Mide(lxw_col_t columna, std::string_view texto) {
         const auto caracteres = static_cast<std::size_t>(std::count_if(
             texto.begin(), texto.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
@@ -257,7 +256,9 @@ void EscribeEncabezado(Hoja& hoja, std::chrono::year_month_day fecha) {
                nullptr);
     hoja.Texto(2, 0, "Cotización", hoja.formatos.negrita);
     hoja.Texto(FilaFecha, 0, "Fecha", nullptr);
+    hoja.Mide(0, "Fecha");
     hoja.Fecha(FilaFecha, 1, fecha);
+    hoja.Mide(1, "00/00/0000");
 }
 
 // The column headings, the lines and the totals row, each number a number cell.
@@ -265,9 +266,9 @@ void EscribeTabla(Hoja& hoja, const cotizacion::Cotizacion& cotizacion, char16_t
     const Formatos& formatos = hoja.formatos;
     for (lxw_col_t columna = 0; columna < cotizacion::Columnas.size(); ++columna) {
         const Columna cual = cotizacion::Columnas[columna];
-        hoja.Texto(FilaEncabezados, columna,
-                   Utf8(cotizacion::Encabezado(cual, cotizacion.UnidadPeso())),
-                   formatos.encabezado[formatos.EsNumero(cual)]);
+        const std::string texto = Utf8(cotizacion::Encabezado(cual, cotizacion.UnidadPeso()));
+        hoja.Texto(FilaEncabezados, columna, texto, formatos.encabezado[formatos.EsNumero(cual)]);
+        hoja.Mide(columna, texto);
     }
     for (std::size_t linea = 0; linea < cotizacion.Cantidad(); ++linea) {
         const auto fila = static_cast<lxw_row_t>(PrimeraLinea + linea);
@@ -275,12 +276,12 @@ void EscribeTabla(Hoja& hoja, const cotizacion::Cotizacion& cotizacion, char16_t
             const Columna cual = cotizacion::Columnas[columna];
             // The text the window shows: the texts' cells, and the numbers' widths.
             const std::string texto = Utf8(cotizacion::Celda(cotizacion, linea, cual, separador));
+            hoja.Mide(columna, texto);
             lxw_format* const formato = formatos.De(cual, false);
             if (!formatos.EsNumero(cual)) {
                 hoja.Texto(fila, columna, texto, formato);
                 continue;
             }
-            hoja.Mide(columna, texto);
             const cotizacion::LineaCotizacion& datos = cotizacion.Linea(linea);
             const auto centesimos = cotizacion.Centesimos(linea);
             switch (cual) {
@@ -314,12 +315,11 @@ void EscribeTabla(Hoja& hoja, const cotizacion::Cotizacion& cotizacion, char16_t
     for (lxw_col_t columna = 0; columna < cotizacion::Columnas.size(); ++columna) {
         const Columna cual = cotizacion::Columnas[columna];
         const std::string texto = Utf8(cotizacion::CeldaTotal(totales, cual, separador));
+        hoja.Mide(columna, texto);
         lxw_format* const formato = formatos.De(cual, true);
         if (cual == Columna::Peso) {
-            hoja.Mide(columna, texto);
             hoja.Suma(fila, columna, PrimeraLinea, static_cast<double>(totales.peso), formato);
         } else if (cual == Columna::Importe) {
-            hoja.Mide(columna, texto);
             hoja.Suma(fila, columna, PrimeraLinea, static_cast<double>(totales.centesimos / 100),
                       formato);
         } else {

@@ -134,10 +134,40 @@ std::size_t Veces(std::string_view etiqueta, std::string_view atributo) {
     return veces > 1000 ? 0 : veces;
 }
 
-HojaCalc LeeHoja(std::string_view xml) {
+// A length such as "2.108cm" or "0.889in" in pixels at 96 an inch.
+double Pixeles(const std::string& medida) {
+    const double valor = std::stod(medida);
+    if (medida.ends_with("in")) {
+        return valor * 96;
+    }
+    if (medida.ends_with("cm")) {
+        return valor / 2.54 * 96;
+    }
+    if (medida.ends_with("mm")) {
+        return valor / 25.4 * 96;
+    }
+    return valor / 72 * 96;  // points
+}
+
+// The first sheet of a flat OpenDocument spreadsheet: its columns' widths from their styles,
+// and its rows.
+HojaCalc LeeHoja(std::string_view documento) {
     HojaCalc hoja;
-    const std::string_view finTabla = "</table:table>";
-    xml = xml.substr(0, xml.find(finTabla));
+    const auto inicioTabla = documento.find("<table:table ");
+    const std::string_view xml =
+        documento.substr(inicioTabla, documento.find("</table:table>") - inicioTabla);
+    const std::string_view columnas = xml.substr(0, xml.find("<table:table-row"));
+    for (auto columna = columnas.find("<table:table-column"); columna != std::string_view::npos;
+         columna = columnas.find("<table:table-column", columna + 1)) {
+        const std::string_view etiqueta =
+            columnas.substr(columna, columnas.find('>', columna) - columna);
+        const std::string estilo = "style:name=\"" + Atributo(etiqueta, "table:style-name") + "\"";
+        const auto definicion = documento.find(estilo);
+        const auto propiedades =
+            documento.substr(definicion, documento.find("</style:style>", definicion) - definicion);
+        hoja.anchos.insert(hoja.anchos.end(), Veces(etiqueta, "table:number-columns-repeated"),
+                           Pixeles(Atributo(propiedades, "style:column-width")));
+    }
     for (auto fila = xml.find("<table:table-row"); fila != std::string_view::npos;
          fila = xml.find("<table:table-row", fila + 1)) {
         const auto finFila = xml.find("</table:table-row>", fila);
@@ -161,7 +191,7 @@ HojaCalc LeeHoja(std::string_view xml) {
         }
         const std::size_t veces =
             Veces(filaXml.substr(0, filaXml.find('>')), "table:number-rows-repeated");
-        hoja.insert(hoja.end(), veces, celdas);
+        hoja.filas.insert(hoja.filas.end(), veces, celdas);
     }
     return hoja;
 }

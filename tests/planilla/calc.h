@@ -17,7 +17,10 @@ struct CeldaCalc {
     std::string formula;  // as Calc writes it, "of:=SUM([.F7:.F9])"
     std::string texto;    // what Calc shows, in UTF-8
 };
-using HojaCalc = std::vector<std::vector<CeldaCalc>>;  // rows of cells, from A1
+struct HojaCalc {
+    std::vector<std::vector<CeldaCalc>> filas;  // rows of cells, from A1
+    std::vector<double> anchos;                 // the columns' widths, in pixels at 96 an inch
+};
 
 // How Calc opens the workbooks: its regional setting ("en-US", "es-AR") and whether it works the
 // formulas out again or shows the results the workbook holds.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <fstream>
 #include <iterator>
@@ -100,8 +101,9 @@ TEST_P(LibroEnCalc, CadaCeldaEsLaDelProgramaYLosTotalesSonFormulas) {
     }
     const pruebas::HojaCalc& hoja = (*hojas)[0];
     const auto celda = [](const pruebas::HojaCalc& hoja, std::size_t fila, std::size_t columna) {
-        return fila < hoja.size() && columna < hoja[fila].size() ? hoja[fila][columna]
-                                                                 : pruebas::CeldaCalc{};
+        return fila < hoja.filas.size() && columna < hoja.filas[fila].size()
+                   ? hoja.filas[fila][columna]
+                   : pruebas::CeldaCalc{};
     };
     const auto esNumero = [](Columna columna) {
         return columna != Columna::Material && columna != Columna::Forma &&
@@ -147,6 +149,26 @@ TEST_P(LibroEnCalc, CadaCeldaEsLaDelProgramaYLosTotalesSonFormulas) {
     EXPECT_EQ(importe.tipo, "float");
     EXPECT_EQ(importe.texto, total(Columna::Importe));
     EXPECT_NEAR(std::stod(importe.valor), static_cast<double>(totales.centesimos / 100), 1e-6);
+
+    // Each column as wide as its longest text in the date's row and the table and two characters
+    // more (a workbook's widths count characters, with five pixels of margin at seven a
+    // character, which Calc scales to its own font): the texts above the table spill over into
+    // the empty cells beside them instead.
+    const auto caracteres = [&](std::size_t columna) {
+        std::size_t mayor = 0;
+        for (std::size_t fila = 3; fila <= filaTotal; ++fila) {
+            const std::string texto = celda(hoja, fila, columna).texto;
+            mayor = std::max<std::size_t>(
+                mayor, std::count_if(texto.begin(), texto.end(),
+                                     [](char byte) { return (byte & 0xC0) != 0x80; }));
+        }
+        return mayor + 2 + 5.0 / 7;
+    };
+    ASSERT_GE(hoja.anchos.size(), cotizacion::Columnas.size());
+    const double escala = hoja.anchos[0] / caracteres(0);
+    for (std::size_t columna = 1; columna < cotizacion::Columnas.size(); ++columna) {
+        EXPECT_NEAR(hoja.anchos[columna] / caracteres(columna), escala, escala / 100) << columna;
+    }
 
     // A quote without lines totals zero, as numbers.
     const pruebas::HojaCalc& hojaVacia = (*hojas)[1];
