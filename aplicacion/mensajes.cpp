@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <algorithm>
@@ -46,6 +47,17 @@ void Informa(QWidget* ventana, const QString& texto, const QString& titulo) {
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, ventana);
     AnchaParaSuTitulo(caja);
     caja.exec();
+}
+
+bool Confirma(QWidget* ventana, const QString& texto, const QString& accion,
+              const QString& titulo) {
+    QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Cancel, ventana);
+    QPushButton* confirma = caja.addButton(accion, QMessageBox::AcceptRole);
+    caja.setDefaultButton(confirma);
+    caja.setEscapeButton(QMessageBox::Cancel);
+    AnchaParaSuTitulo(caja);
+    caja.exec();
+    return caja.clickedButton() == confirma;
 }
 
 QString Oracion(QString fragmento) {

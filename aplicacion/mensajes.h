@@ -19,6 +19,10 @@ bool PreguntaAceptar(QWidget* ventana, const QString& texto, const QString& titu
 // language ("Aceptar" once its Spanish translation is loaded); returns when the box is closed.
 void Informa(QWidget* ventana, const QString& texto, const QString& titulo);
 
+// A question of the windows other than the main one: a button named by the action it confirms,
+// the default, and Qt's Cancel; true for the action. Escape and the close box cancel.
+bool Confirma(QWidget* ventana, const QString& texto, const QString& accion, const QString& titulo);
+
 // A fragment of a message as a sentence of its own: its first letter in capitals ("el precio…"
 // becomes "El precio…").
 QString Oracion(QString fragmento);

@@ -182,7 +182,7 @@ QString DocumentoPdf() {
     static char programa[] = "tarelmo_bench", opcion[] = "-platform", plataforma[] = "offscreen";
     static char* argv[] = {programa, opcion, plataforma, nullptr};
     static QGuiApplication aplicacion(argc, argv);
-    return ventanacotizacion::DocumentoHtml(Lista(LineasPdf), u'.', QDate(2025, 3, 14));
+    return ventanacotizacion::DocumentoHtml(Lista(LineasPdf), u'.');
 }
 
 void BM_Cotizacion_ExportaPdf(benchmark::State& estado) {

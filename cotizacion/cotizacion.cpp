@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "cotizacion/moneda.h"
 #include "numeros/numeros.h"
 #include "numeros/unidades.h"
 #include "sistema/precision.h"
@@ -12,11 +13,13 @@ namespace {
 
 // A price per unit of weight row `de` as the price per unit of row `a` that gives the same
 // amount for the same grams.
-std::variant<std::u16string, Rechazo> PrecioEnUnidad(const std::u16string& precio, int de, int a) {
+std::variant<std::u16string, Rechazo> PrecioEnUnidad(const std::u16string& precio, int de, int a,
+                                                     int decimales) {
     const sistema::PrecisionExtendida precision;
     const long double porUnidad = *numeros::LeeNumero(precio, u'.');
     return PrecioRedondeado(porUnidad * numeros::FactorPeso[static_cast<std::size_t>(de)] /
-                            numeros::FactorPeso[static_cast<std::size_t>(a)]);
+                                numeros::FactorPeso[static_cast<std::size_t>(a)],
+                            decimales);
 }
 
 // Moves a value that was read into `destino`, or gives why it was refused.
@@ -29,20 +32,38 @@ std::optional<Rechazo> Toma(std::variant<T, Rechazo> leido, T& destino) {
     return std::nullopt;
 }
 
+// A number the line keeps with ".", or zero for an empty one.
+long double Valor(const std::u16string& texto) {
+    return texto.empty() ? 0 : *numeros::LeeNumero(texto, u'.');
+}
+
 }  // namespace
+
+std::chrono::year_month_day DatosCotizacion::ValidaHasta() const {
+    return std::chrono::sys_days(fecha) + std::chrono::days(validezDias);
+}
 
 Cotizacion::Cotizacion(int unidadPeso) : unidadPeso(unidadPeso) {}
 
 std::variant<Cotizacion::Fila, Rechazo> Cotizacion::Calcula(LineaCotizacion linea) const {
+    const sistema::PrecisionExtendida precision;
     Fila fila;
     fila.peso = calculo::GramosEnUnidad(linea.gramos, unidadPeso).value_or(0);
     if (!linea.precio.empty()) {
-        long double centesimos = 0;
-        if (const auto rechazo =
-                Toma(cotizacion::Centesimos(fila.peso, linea.precio), centesimos)) {
-            return *rechazo;
+        long double cantidad = fila.peso;
+        if (linea.base == Base::Pieza) {
+            cantidad = Valor(linea.piezas);
+        } else if (linea.base == Base::Metro) {
+            cantidad = Metros(linea).value_or(0);
         }
-        fila.centesimos = centesimos;
+        const long double bruto =
+            cantidad * Valor(linea.precio) + Valor(linea.cortes) * Valor(linea.precioCorte);
+        const long double importe =
+            numeros::CuentaEnUltimaCifra(bruto * (100 - Valor(linea.descuento)) / 100, decimales);
+        if (!(importe < CuentaMaxima)) {
+            return Rechazo{Dato::Precio, Motivo::ImporteDemasiadoGrande};
+        }
+        fila.importe = importe;
     }
     fila.linea = std::move(linea);
     return fila;
@@ -50,16 +71,20 @@ std::variant<Cotizacion::Fila, Rechazo> Cotizacion::Calcula(LineaCotizacion line
 
 std::variant<Cotizacion, Rechazo> Cotizacion::EnUnidad(int unidad, Precios precios) const {
     Cotizacion enUnidad(unidad);
+    enUnidad.datos = datos;
+    enUnidad.decimales = decimales;
     const auto convierte = [&](std::u16string& precio) -> std::optional<Rechazo> {
         if (precios == Precios::Mantener || precio.empty()) {
             return std::nullopt;
         }
-        return Toma(PrecioEnUnidad(precio, unidadPeso, unidad), precio);
+        return Toma(PrecioEnUnidad(precio, unidadPeso, unidad, decimales), precio);
     };
     for (const Fila& fila : filas) {
         LineaCotizacion linea = fila.linea;
-        if (const auto rechazo = convierte(linea.precio)) {
-            return *rechazo;
+        if (linea.base == Base::Peso) {
+            if (const auto rechazo = convierte(linea.precio)) {
+                return *rechazo;
+            }
         }
         if (const auto rechazo =
                 Toma(enUnidad.Calcula(std::move(linea)), enUnidad.filas.emplace_back())) {
@@ -75,9 +100,59 @@ std::variant<Cotizacion, Rechazo> Cotizacion::EnUnidad(int unidad, Precios preci
     return enUnidad;
 }
 
-bool Cotizacion::TienePrecios() const {
-    return std::any_of(filas.begin(), filas.end(),
-                       [](const Fila& fila) { return !fila.linea.precio.empty(); });
+Resultado Cotizacion::FijaDatos(DatosCotizacion nuevos) {
+    const auto decimalesNuevos = DecimalesDeMoneda(nuevos.moneda);
+    if (!decimalesNuevos) {
+        return Rechazo{Dato::Moneda, Motivo::NoEsMoneda};
+    }
+    if (const auto rechazo = Toma(LeePorcentaje(nuevos.iva, u'.', Dato::Iva), nuevos.iva)) {
+        return rechazo;
+    }
+    if (nuevos.validezDias < 1 || nuevos.validezDias > ValidezMaxima) {
+        return Rechazo{Dato::Validez, Motivo::FueraDeRango};
+    }
+    if (*decimalesNuevos == decimales) {
+        datos = std::move(nuevos);
+        return {};
+    }
+    // The lines again in the new currency's decimals, kept only if every one stands.
+    Cotizacion cambiada(unidadPeso);
+    cambiada.decimales = *decimalesNuevos;
+    for (const Fila& fila : filas) {
+        if (const auto agregada = cambiada.AgregaGuardada(fila.linea); !agregada) {
+            return agregada;
+        }
+    }
+    for (const auto& [material, precio] : ultimoPrecio) {
+        std::u16string& redondeado = cambiada.ultimoPrecio[material];
+        if (const auto rechazo = Toma(LeePrecio(precio, u'.', cambiada.decimales), redondeado)) {
+            return rechazo;
+        }
+    }
+    cambiada.datos = std::move(nuevos);
+    *this = std::move(cambiada);
+    return {};
+}
+
+bool Cotizacion::RedondeaPrecios(std::u16string_view moneda) const {
+    const int otros = DecimalesDeMoneda(moneda).value_or(decimales);
+    const auto cambia = [otros](const std::u16string& precio) {
+        if (precio.empty()) {
+            return false;
+        }
+        const auto redondeado = LeePrecio(precio, u'.', otros);
+        const auto* texto = std::get_if<std::u16string>(&redondeado);
+        return !texto || *numeros::LeeNumero(*texto, u'.') != *numeros::LeeNumero(precio, u'.');
+    };
+    return std::any_of(filas.begin(), filas.end(), [&](const Fila& fila) {
+        return cambia(fila.linea.precio) || cambia(fila.linea.precioCorte);
+    });
+}
+
+bool Cotizacion::TienePreciosPorPeso() const {
+    return std::any_of(filas.begin(), filas.end(), [](const Fila& fila) {
+        return fila.linea.base == Base::Peso && !fila.linea.precio.empty();
+    });
 }
 
 std::u16string Cotizacion::UltimoPrecio(const std::u16string& material) const {
@@ -91,11 +166,28 @@ std::variant<Cotizacion::Fila, Rechazo> Cotizacion::Prepara(LineaCotizacion line
         return *rechazo;
     }
     if (!linea.precio.empty()) {
-        if (const auto rechazo = Toma(LeePrecio(linea.precio, u'.'), linea.precio)) {
+        if (const auto rechazo = Toma(LeePrecio(linea.precio, u'.', decimales), linea.precio)) {
             return *rechazo;
         }
-    } else if (tomaUltimoPrecio) {
+    } else if (tomaUltimoPrecio && linea.base == Base::Peso) {
         linea.precio = UltimoPrecio(linea.material.nombre);
+    }
+    if (linea.base == Base::Metro && !TieneLargo(linea.forma)) {
+        return Rechazo{Dato::Base, Motivo::SinLargo};
+    }
+    if (const auto rechazo = Toma(LeeCortes(linea.cortes, u'.'), linea.cortes)) {
+        return *rechazo;
+    }
+    if (!linea.precioCorte.empty()) {
+        if (const auto rechazo =
+                Toma(LeePrecio(linea.precioCorte, u'.', decimales, Dato::PrecioCorte),
+                     linea.precioCorte)) {
+            return *rechazo;
+        }
+    }
+    if (const auto rechazo =
+            Toma(LeePorcentaje(linea.descuento, u'.', Dato::Descuento), linea.descuento)) {
+        return *rechazo;
     }
     if (const auto rechazo = RevisaGramos(linea.gramos)) {
         return *rechazo;
@@ -119,52 +211,103 @@ Resultado Cotizacion::AgregaGuardada(LineaCotizacion linea) {
     return AgregaFila(Prepara(std::move(linea), false));
 }
 
+void Cotizacion::RecuerdaPrecio(const LineaCotizacion& linea) {
+    if (linea.base == Base::Peso && !linea.precio.empty()) {
+        ultimoPrecio[linea.material.nombre] = linea.precio;
+    }
+}
+
 Resultado Cotizacion::AgregaFila(std::variant<Fila, Rechazo> preparada) {
     Fila fila;
     if (const auto rechazo = Toma(std::move(preparada), fila)) {
         return rechazo;
     }
-    if (!fila.linea.precio.empty()) {
-        ultimoPrecio[fila.linea.material.nombre] = fila.linea.precio;
-    }
+    RecuerdaPrecio(fila.linea);
     filas.push_back(std::move(fila));
     return {};
 }
 
-Resultado Cotizacion::FijaPrecio(std::size_t fila, std::u16string_view texto, char16_t separador) {
-    const bool vacio = texto.find_first_not_of(u' ') == std::u16string_view::npos;
+template <typename Cambio>
+Resultado Cotizacion::Cambia(std::size_t fila, Cambio cambio) {
     LineaCotizacion linea = filas[fila].linea;
-    linea.precio.clear();
-    if (!vacio) {
-        if (const auto rechazo = Toma(LeePrecio(texto, separador), linea.precio)) {
-            return rechazo;
-        }
-    }
-    Fila cambiada;
-    if (const auto rechazo = Toma(Calcula(std::move(linea)), cambiada)) {
+    if (const std::optional<Rechazo> rechazo = cambio(linea)) {
         return rechazo;
     }
-    filas[fila] = std::move(cambiada);
-    if (vacio) {
-        ultimoPrecio.erase(filas[fila].linea.material.nombre);
-    } else {
-        ultimoPrecio[filas[fila].linea.material.nombre] = filas[fila].linea.precio;
+    return Toma(Calcula(std::move(linea)), filas[fila]);
+}
+
+Resultado Cotizacion::FijaPrecio(std::size_t fila, std::u16string_view texto, char16_t separador) {
+    const bool vacio = texto.find_first_not_of(u' ') == std::u16string_view::npos;
+    const Resultado resultado = Cambia(fila, [&](LineaCotizacion& linea) {
+        linea.precio.clear();
+        return vacio ? std::nullopt : Toma(LeePrecio(texto, separador, decimales), linea.precio);
+    });
+    const LineaCotizacion& linea = filas[fila].linea;
+    if (resultado && linea.base == Base::Peso) {
+        if (vacio) {
+            ultimoPrecio.erase(linea.material.nombre);
+        } else {
+            RecuerdaPrecio(linea);
+        }
     }
-    return {};
+    return resultado;
 }
 
 Resultado Cotizacion::FijaPiezas(std::size_t fila, std::u16string_view texto, char16_t separador) {
-    LineaCotizacion linea = filas[fila].linea;
-    if (const auto rechazo = Toma(LeePiezas(texto, separador), linea.piezas)) {
-        return rechazo;
+    return Cambia(fila, [&](LineaCotizacion& linea) -> std::optional<Rechazo> {
+        if (const auto rechazo = Toma(LeePiezas(texto, separador), linea.piezas)) {
+            return rechazo;
+        }
+        // Whole pieces from 1 of a line that weighs something weigh something too.
+        const auto peso = calculo::CalculaPesoExacto(DatosDeLinea(linea, linea.piezas), {});
+        if (!peso || !(peso->gramos < GramosMaximos)) {
+            return Rechazo{Dato::Piezas, Motivo::PesoDemasiadoGrande};
+        }
+        linea.gramos = peso->gramos;
+        return std::nullopt;
+    });
+}
+
+Resultado Cotizacion::FijaCortes(std::size_t fila, std::u16string_view texto, char16_t separador) {
+    return Cambia(fila, [&](LineaCotizacion& linea) {
+        return Toma(LeeCortes(texto, separador), linea.cortes);
+    });
+}
+
+Resultado Cotizacion::FijaPrecioCorte(std::size_t fila, std::u16string_view texto,
+                                      char16_t separador) {
+    return Cambia(fila, [&](LineaCotizacion& linea) -> std::optional<Rechazo> {
+        linea.precioCorte.clear();
+        if (texto.find_first_not_of(u' ') == std::u16string_view::npos) {
+            return std::nullopt;
+        }
+        return Toma(LeePrecio(texto, separador, decimales, Dato::PrecioCorte), linea.precioCorte);
+    });
+}
+
+Resultado Cotizacion::FijaDescuento(std::size_t fila, std::u16string_view texto,
+                                    char16_t separador) {
+    return Cambia(fila, [&](LineaCotizacion& linea) {
+        return Toma(LeePorcentaje(texto, separador, Dato::Descuento), linea.descuento);
+    });
+}
+
+Resultado Cotizacion::FijaBase(std::size_t fila, Base base) {
+    const Resultado resultado = Cambia(fila, [&](LineaCotizacion& linea) -> std::optional<Rechazo> {
+        if (base == Base::Metro && !TieneLargo(linea.forma)) {
+            return Rechazo{Dato::Base, Motivo::SinLargo};
+        }
+        linea.base = base;
+        return std::nullopt;
+    });
+    if (resultado) {
+        RecuerdaPrecio(filas[fila].linea);
     }
-    // Whole pieces from 1 of a line that weighs something weigh something too.
-    const auto peso = calculo::CalculaPesoExacto(DatosDeLinea(linea, linea.piezas), {});
-    if (!peso || !(peso->gramos < GramosMaximos)) {
-        return Rechazo{Dato::Piezas, Motivo::PesoDemasiadoGrande};
-    }
-    linea.gramos = peso->gramos;
-    return Toma(Calcula(std::move(linea)), filas[fila]);
+    return resultado;
+}
+
+void Cotizacion::FijaNota(std::size_t fila, std::u16string nota) {
+    filas[fila].linea.nota = std::move(nota);
 }
 
 void Cotizacion::Quita(std::size_t fila) {
@@ -193,12 +336,14 @@ Totales Cotizacion::Suma() const {
     Totales totales;
     for (const Fila& fila : filas) {
         totales.peso += fila.peso;
-        if (fila.centesimos) {
-            totales.centesimos += *fila.centesimos;
+        if (fila.importe) {
+            totales.subtotal += *fila.importe;
         } else {
             ++totales.sinPrecio;
         }
     }
+    totales.iva = numeros::CuentaEnUltimaCifra(totales.subtotal * Valor(datos.iva) / 100, 0);
+    totales.total = totales.subtotal + totales.iva;
     return totales;
 }
 

@@ -1,9 +1,12 @@
-// A quote: the lines the user added from the calculator, in the list's own weight unit, each
-// with a price per unit of that weight and its amount, and the totals. Each line's weight in
-// the list's unit and its amount are worked out when the line, its price, its pieces or the
-// unit change; the totals add them up on request. Every line keeps the rules of reglas.h.
+// A quote: its header (customer, number, date, validity, currency, IVA rate, conditions) and the
+// lines the user added from the calculator, in the list's own weight unit, each with a price per
+// unit of that weight, per piece or per metre, its cuts, discount and amount, and the totals.
+// Each line's weight in the list's unit and its amount are worked out when the line, its terms,
+// the unit or the currency change; the totals add them up on request. Every line keeps the rules
+// of reglas.h.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -17,12 +20,34 @@
 
 namespace cotizacion {
 
-// A line's amount and the totals' are counted in hundredths: whole numbers, exact as an invoice
-// adds them.
+// What the quote says above and below its lines. Prices are without IVA, in `moneda`.
+struct DatosCotizacion {
+    std::u16string numero;
+    std::chrono::year_month_day fecha{};
+    int validezDias = 7;  // 1 to ValidezMaxima
+    std::u16string cliente;
+    std::u16string identificacionFiscal;  // CUIT, NIF or RFC, as the customer gives it
+    std::u16string atencion;
+    std::u16string referenciaCliente;
+    std::u16string moneda = u"USD";  // ISO 4217
+    std::u16string iva = u"21";      // percent, kept as LeePorcentaje keeps it
+    std::u16string condicionPago = u"Contado, por transferencia bancaria";
+    std::u16string entrega = u"En nuestro depósito, 48 h";
+    std::u16string observaciones;
+    bool operator==(const DatosCotizacion&) const = default;
+
+    // The last day the quote holds: its date plus its days of validity.
+    std::chrono::year_month_day ValidaHasta() const;
+};
+
+// Amounts are counted in the currency's minor unit (cents; whole pesos for CLP): whole numbers,
+// exact as an invoice adds them.
 struct Totales {
-    long double peso = 0;        // the lines' weights in the list's unit, added exactly as given
-    long double centesimos = 0;  // the rounded amounts of the lines with a price
-    std::size_t sinPrecio = 0;   // lines without a price
+    long double peso = 0;       // the lines' weights in the list's unit, added exactly as given
+    long double subtotal = 0;   // the rounded amounts of the lines with a price
+    long double iva = 0;        // the subtotal at the IVA rate, rounded once
+    long double total = 0;      // subtotal and IVA
+    std::size_t sinPrecio = 0;  // lines without a price
 };
 
 // What becomes of the prices when the list's weight unit changes.
@@ -39,36 +64,51 @@ public:
     explicit Cotizacion(int unidadPeso = 0);
 
     int UnidadPeso() const { return unidadPeso; }
-    // The same list in the unit of row `unidad`, its prices converted or kept.
+    // The same list in the unit of row `unidad`, its prices per weight converted or kept.
     std::variant<Cotizacion, Rechazo> EnUnidad(int unidad, Precios precios) const;
+
+    const DatosCotizacion& Datos() const { return datos; }
+    // The quote's header: a currency code, an IVA rate from 0 to 100 and a validity from 1 day
+    // to a year. Prices and amounts are rounded again to the currency's decimals.
+    Resultado FijaDatos(DatosCotizacion nuevos);
+    // The decimals of the quote's currency, which its prices and amounts have.
+    int Decimales() const { return decimales; }
+    // Whether a price would change with the decimals of currency `moneda`.
+    bool RedondeaPrecios(std::u16string_view moneda) const;
 
     std::size_t Cantidad() const { return filas.size(); }
     const LineaCotizacion& Linea(std::size_t fila) const { return filas[fila].linea; }
     // The line's weight in the list's unit, from the grams the calculation gave.
     double Peso(std::size_t fila) const { return filas[fila].peso; }
-    // Weight times price rounded to hundredths, half away from zero; nothing without a price.
-    std::optional<long double> Centesimos(std::size_t fila) const { return filas[fila].centesimos; }
-    bool TienePrecios() const;
-    // The price a new line of the material named `material` takes; empty when none.
+    // The line's price on its basis plus its cuts, less its discount, rounded once to the
+    // currency's minor unit half away from zero and counted in it; nothing without a price.
+    std::optional<long double> Importe(std::size_t fila) const { return filas[fila].importe; }
+    // Whether a line has a price per weight, which a change of weight unit concerns.
+    bool TienePreciosPorPeso() const;
+    // The price per weight a new line of the material named `material` takes; empty when none.
     std::u16string UltimoPrecio(const std::u16string& material) const;
 
     // Adds a line from the calculator at the end: its pieces a whole number from 1 and its
-    // weight above zero. Without a price of its own it takes the last price given to a line of
-    // the same material.
+    // weight above zero. Without a price of its own it takes the last price per weight given to
+    // a line of the same material.
     Resultado Agrega(LineaCotizacion linea);
     // Whether Agrega would take the line.
     Resultado Admite(const LineaCotizacion& linea) const;
-    // Adds a line as it was saved, with its own price or none; its price becomes its
+    // Adds a line as it was saved, with its own price or none; a price per weight becomes its
     // material's last.
     Resultado AgregaGuardada(LineaCotizacion linea);
 
-    // The price typed for a line, with the user's decimal separator, kept in hundredths; an
-    // empty text takes the price away.
+    // The values typed into a line's cells, with the user's decimal separator. An empty price
+    // takes the price away, an empty price per cut the cuts' charge; the pieces work the weight
+    // out again from what the line holds.
     Resultado FijaPrecio(std::size_t fila, std::u16string_view texto, char16_t separador);
-
-    // The pieces typed for a line, with the user's decimal separator: its weight is worked out
-    // again from what the line holds.
     Resultado FijaPiezas(std::size_t fila, std::u16string_view texto, char16_t separador);
+    Resultado FijaCortes(std::size_t fila, std::u16string_view texto, char16_t separador);
+    Resultado FijaPrecioCorte(std::size_t fila, std::u16string_view texto, char16_t separador);
+    Resultado FijaDescuento(std::size_t fila, std::u16string_view texto, char16_t separador);
+    // A price per metre only for a line with a length (TieneLargo); the price stays as it is.
+    Resultado FijaBase(std::size_t fila, Base base);
+    void FijaNota(std::size_t fila, std::u16string nota);
 
     void Quita(std::size_t fila);
     // Puts `linea`, as it was in this list, back at row `fila` (at the end when beyond it).
@@ -83,20 +123,26 @@ private:
     struct Fila {
         LineaCotizacion linea;
         double peso = 0;
-        std::optional<long double> centesimos;
+        std::optional<long double> importe;
     };
 
-    // The row for `linea` in the list's unit, or why the line cannot stand in it.
+    // The row for `linea` in the list's unit and currency, or why the line cannot stand in it.
     std::variant<Fila, Rechazo> Calcula(LineaCotizacion linea) const;
-    // The row for `linea` with its pieces and price in the list's form, or why the list cannot
-    // hold it; a line without a price takes its material's last one if `tomaUltimoPrecio`.
+    // The row for `linea` with its numbers in the list's form, or why the list cannot hold it;
+    // a line without a price takes its material's last one if `tomaUltimoPrecio`.
     std::variant<Fila, Rechazo> Prepara(LineaCotizacion linea, bool tomaUltimoPrecio) const;
     // Adds a prepared row, whose price becomes its material's last.
     Resultado AgregaFila(std::variant<Fila, Rechazo> preparada);
+    // Line `fila` changed by `cambio`, its amount worked out again, unless either refuses.
+    template <typename Cambio>
+    Resultado Cambia(std::size_t fila, Cambio cambio);
+    void RecuerdaPrecio(const LineaCotizacion& linea);
 
     int unidadPeso;
+    DatosCotizacion datos;
+    int decimales = 2;
     std::vector<Fila> filas;
-    std::map<std::u16string, std::u16string> ultimoPrecio;  // by material name
+    std::map<std::u16string, std::u16string> ultimoPrecio;  // per weight, by material name
 };
 
 }  // namespace cotizacion

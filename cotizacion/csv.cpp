@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <vector>
 
 #include "calculo/tablas.h"
+#include "cotizacion/moneda.h"
 #include "cotizacion/textos.h"
 #include "numeros/numeros.h"
 #include "numeros/unidades.h"
@@ -37,12 +39,19 @@ enum Campo : std::size_t {
     Precio,
     Importe,
     Gramos,
+    CamposAnteriores,  // files of earlier versions end here
+    Base = CamposAnteriores,
+    Cortes,
+    PrecioCorte,
+    Descuento,
+    Nota,
     CantCampos,
 };
 
-// The header row with the weight unit named `unidad`.
-std::array<std::u16string, CantCampos> Encabezados(std::u16string_view unidad) {
-    return {
+// The table's header row with the weight unit named `unidad`: every field, or those of files of
+// earlier versions, which named the price by its unit.
+std::vector<std::u16string> Encabezados(std::u16string_view unidad, bool anteriores = false) {
+    std::vector<std::u16string> encabezados{
         u"Nº",
         u"Material",
         u"UNS",
@@ -60,12 +69,47 @@ std::array<std::u16string, CantCampos> Encabezados(std::u16string_view unidad) {
         u"Diámetro exterior (mm)",
         u"Espesor (mm)",
         u"Piezas",
-        Encabezado(Columna::Peso, unidad),
-        Encabezado(Columna::Precio, unidad),
+        EncabezadoPeso(unidad),
+        anteriores ? std::u16string(u"Precio por ").append(unidad) : u"Precio",
         u"Importe",
         u"Peso exacto (g)",
     };
+    if (!anteriores) {
+        encabezados.insert(encabezados.end(),
+                           {u"Base", u"Cortes", u"Precio por corte", u"Descuento (%)", u"Nota"});
+    }
+    return encabezados;
 }
+
+// The quote's header, a row each above the table: its name, then its value.
+enum class DatoCabecera {
+    Numero,
+    Fecha,
+    Validez,
+    Cliente,
+    IdentificacionFiscal,
+    Atencion,
+    ReferenciaCliente,
+    Moneda,
+    Iva,
+    CondicionPago,
+    Entrega,
+    Observaciones,
+};
+constexpr std::array<std::u16string_view, 12> NombresCabecera{
+    u"Cotización Nº",
+    u"Fecha",
+    u"Validez (días)",
+    u"Cliente",
+    u"CUIT / NIF / RFC",
+    u"Atención",
+    u"Referencia del cliente",
+    u"Moneda",
+    u"IVA (%)",
+    u"Condición de pago",
+    u"Entrega",
+    u"Observaciones",
+};
 
 char16_t SeparadorDeCampos(char16_t separadorDecimal) {
     return separadorDecimal == u',' ? u';' : u',';
@@ -249,23 +293,55 @@ std::optional<std::u16string> LeeMedidas(const std::vector<std::u16string>& camp
 }
 
 // A line of the file with its weight worked out again from its dimensions and pieces; the
-// file's exact weight must agree with it in fifteen figures.
-LineaOMotivo LeeLinea(const std::vector<std::u16string>& campos, char16_t separadorDecimal) {
+// file's exact weight must agree with it in fifteen figures. Its prices take the quote's
+// `decimales`; a line of a file of an earlier version has no terms but its price per weight.
+LineaOMotivo LeeLinea(const std::vector<std::u16string>& campos, char16_t separadorDecimal,
+                      int unidadPeso, int decimales) {
     LineaCotizacion linea;
     if (auto motivo = LeeMedidas(campos, separadorDecimal, linea)) {
         return std::move(*motivo);
     }
-    const auto piezas = LeePiezas(campos[Piezas], separadorDecimal);
-    if (const auto* rechazo = std::get_if<Rechazo>(&piezas)) {
-        return Explicacion(*rechazo, campos[Piezas]);
-    }
-    linea.piezas = std::get<std::u16string>(piezas);
-    if (!campos[Precio].empty()) {
-        const auto precio = LeePrecio(campos[Precio], separadorDecimal);
-        if (const auto* rechazo = std::get_if<Rechazo>(&precio)) {
-            return Explicacion(*rechazo, campos[Precio]);
+    const auto lee = [&](auto leido, Campo campo, std::u16string& destino) {
+        if (const auto* rechazo = std::get_if<Rechazo>(&leido)) {
+            return std::optional(Explicacion(*rechazo, campos[campo]));
         }
-        linea.precio = std::get<std::u16string>(precio);
+        destino = std::get<std::u16string>(leido);
+        return std::optional<std::u16string>();
+    };
+    if (auto motivo = lee(LeePiezas(campos[Piezas], separadorDecimal), Piezas, linea.piezas)) {
+        return std::move(*motivo);
+    }
+    if (!campos[Precio].empty()) {
+        if (auto motivo =
+                lee(LeePrecio(campos[Precio], separadorDecimal, decimales), Precio, linea.precio)) {
+            return std::move(*motivo);
+        }
+    }
+    if (campos.size() > CamposAnteriores) {
+        const std::u16string& base = campos[Base];
+        if (base == TextoBase(cotizacion::Base::Pieza, unidadPeso)) {
+            linea.base = cotizacion::Base::Pieza;
+        } else if (base == TextoBase(cotizacion::Base::Metro, unidadPeso)) {
+            linea.base = cotizacion::Base::Metro;
+        } else if (base != TextoBase(cotizacion::Base::Peso, unidadPeso)) {
+            return Falla(u"la base del precio", base,
+                         u"no es «por» la unidad de peso, «por pieza» ni «por m»");
+        }
+        if (auto motivo = lee(LeeCortes(campos[Cortes], separadorDecimal), Cortes, linea.cortes)) {
+            return std::move(*motivo);
+        }
+        if (!campos[PrecioCorte].empty()) {
+            if (auto motivo = lee(
+                    LeePrecio(campos[PrecioCorte], separadorDecimal, decimales, Dato::PrecioCorte),
+                    PrecioCorte, linea.precioCorte)) {
+                return std::move(*motivo);
+            }
+        }
+        if (auto motivo = lee(LeePorcentaje(campos[Descuento], separadorDecimal, Dato::Descuento),
+                              Descuento, linea.descuento)) {
+            return std::move(*motivo);
+        }
+        linea.nota = DeTexto(campos[Nota]);
     }
     const auto gramos = LeeExacto(campos[Gramos], separadorDecimal);
     if (!gramos) {
@@ -299,45 +375,286 @@ bool MuestraLoMismo(const std::u16string& enArchivo, char16_t separadorDecimal,
            IgualesEnQuinceCifras(static_cast<double>(*archivo), static_cast<double>(*lista));
 }
 
-// The file's lines after the header, read with the field and decimal separators given.
-std::variant<CsvLeido, CsvRechazado> LeeLineas(const std::vector<std::u16string_view>& lineas,
-                                               char16_t separadorCampos, char16_t separadorDecimal,
-                                               int unidadPeso) {
-    CsvLeido leido{Cotizacion(unidadPeso), {}};
-    for (std::size_t numero = 1; numero < lineas.size(); ++numero) {
-        const auto campos = Campos(lineas[numero], separadorCampos);
+// One row of the file: its text, which holds the line ends of a quoted field, and the line it
+// starts on, from 1.
+struct Registro {
+    std::u16string_view texto;
+    std::size_t linea = 0;
+};
+
+// The file's rows, each without its end; the text after the last line end is a row too, unless
+// it is empty. A line end between double quotes belongs to its field.
+std::vector<Registro> Registros(std::u16string_view texto) {
+    std::vector<Registro> registros;
+    std::size_t linea = 1;
+    for (std::size_t inicio = 0; inicio < texto.size();) {
+        bool entreComillas = false;
+        std::size_t fin = inicio;
+        std::size_t lineas = 0;
+        for (; fin < texto.size() && (entreComillas || texto[fin] != u'\n'); ++fin) {
+            entreComillas ^= texto[fin] == u'"';
+            lineas += texto[fin] == u'\n';
+        }
+        std::u16string_view registro = texto.substr(inicio, fin - inicio);
+        if (!registro.empty() && registro.back() == u'\r') {
+            registro.remove_suffix(1);
+        }
+        registros.push_back({registro, linea});
+        linea += lineas + 1;
+        inicio = fin + 1;
+    }
+    return registros;
+}
+
+// A row with no field but empty ones, as a spreadsheet writes an empty row.
+bool EnBlanco(std::u16string_view registro) {
+    return registro.find_first_not_of(u",;\t") == std::u16string_view::npos;
+}
+
+// The date as the file keeps it: "2026-12-17"; empty for a quote without a date.
+std::u16string TextoFecha(std::chrono::year_month_day fecha) {
+    if (!fecha.ok()) {
+        return {};
+    }
+    const auto cifras = [](unsigned valor, std::size_t ancho) {
+        std::u16string texto = Entero(valor);
+        return std::u16string(ancho > texto.size() ? ancho - texto.size() : 0, u'0') + texto;
+    };
+    return cifras(static_cast<unsigned>(static_cast<int>(fecha.year())), 4) + u'-' +
+           cifras(static_cast<unsigned>(fecha.month()), 2) + u'-' +
+           cifras(static_cast<unsigned>(fecha.day()), 2);
+}
+
+std::optional<std::chrono::year_month_day> LeeFecha(std::u16string_view texto) {
+    if (texto.size() != 10 || texto[4] != u'-' || texto[7] != u'-') {
+        return std::nullopt;
+    }
+    const auto numero = [&](std::size_t desde, std::size_t cifras) -> std::optional<unsigned> {
+        unsigned valor = 0;
+        for (const char16_t cifra : texto.substr(desde, cifras)) {
+            if (cifra < u'0' || cifra > u'9') {
+                return std::nullopt;
+            }
+            valor = valor * 10 + static_cast<unsigned>(cifra - u'0');
+        }
+        return valor;
+    };
+    const auto anio = numero(0, 4);
+    const auto mes = numero(5, 2);
+    const auto dia = numero(8, 2);
+    if (!anio || !mes || !dia) {
+        return std::nullopt;
+    }
+    const std::chrono::year_month_day fecha{std::chrono::year(static_cast<int>(*anio)),
+                                            std::chrono::month(*mes), std::chrono::day(*dia)};
+    return fecha.ok() ? std::optional(fecha) : std::nullopt;
+}
+
+// The header's values as the file writes them.
+std::array<std::u16string, NombresCabecera.size()> ValoresCabecera(const DatosCotizacion& datos,
+                                                                   char16_t separadorDecimal) {
+    return {
+        ComoTexto(datos.numero),
+        TextoFecha(datos.fecha),
+        Entero(static_cast<std::size_t>(datos.validezDias)),
+        ComoTexto(datos.cliente),
+        ComoTexto(datos.identificacionFiscal),
+        ComoTexto(datos.atencion),
+        ComoTexto(datos.referenciaCliente),
+        datos.moneda,
+        ConSeparador(datos.iva, separadorDecimal),
+        ComoTexto(datos.condicionPago),
+        ComoTexto(datos.entrega),
+        ComoTexto(datos.observaciones),
+    };
+}
+
+// A header value read into `datos`, or why it cannot be the quote's.
+std::optional<std::u16string> LeeDatoCabecera(DatoCabecera dato, const std::u16string& valor,
+                                              char16_t separadorDecimal, DatosCotizacion& datos) {
+    switch (dato) {
+        case DatoCabecera::Numero:
+            datos.numero = DeTexto(valor);
+            break;
+        case DatoCabecera::Fecha:
+            if (valor.empty()) {
+                datos.fecha = {};
+                break;
+            }
+            if (const auto fecha = LeeFecha(valor)) {
+                datos.fecha = *fecha;
+                break;
+            }
+            return Falla(u"la fecha", valor, u"no es una fecha escrita AAAA-MM-DD");
+        case DatoCabecera::Validez: {
+            const auto dias = numeros::LeeNumero(valor, separadorDecimal);
+            if (!dias || *dias < 1 || *dias > ValidezMaxima || *dias != std::trunc(*dias)) {
+                return Explicacion({Dato::Validez, Motivo::FueraDeRango}, valor);
+            }
+            datos.validezDias = static_cast<int>(*dias);
+            break;
+        }
+        case DatoCabecera::Cliente:
+            datos.cliente = DeTexto(valor);
+            break;
+        case DatoCabecera::IdentificacionFiscal:
+            datos.identificacionFiscal = DeTexto(valor);
+            break;
+        case DatoCabecera::Atencion:
+            datos.atencion = DeTexto(valor);
+            break;
+        case DatoCabecera::ReferenciaCliente:
+            datos.referenciaCliente = DeTexto(valor);
+            break;
+        case DatoCabecera::Moneda:
+            if (!DecimalesDeMoneda(valor)) {
+                return Explicacion({Dato::Moneda, Motivo::NoEsMoneda}, valor);
+            }
+            datos.moneda = valor;
+            break;
+        case DatoCabecera::Iva: {
+            const auto iva = LeePorcentaje(valor, separadorDecimal, Dato::Iva);
+            if (const auto* rechazo = std::get_if<Rechazo>(&iva)) {
+                return Explicacion(*rechazo, valor);
+            }
+            datos.iva = std::get<std::u16string>(iva);
+            break;
+        }
+        case DatoCabecera::CondicionPago:
+            datos.condicionPago = DeTexto(valor);
+            break;
+        case DatoCabecera::Entrega:
+            datos.entrega = DeTexto(valor);
+            break;
+        case DatoCabecera::Observaciones:
+            datos.observaciones = DeTexto(valor);
+            break;
+    }
+    return std::nullopt;
+}
+
+// Where the table starts and how it is written.
+struct Tabla {
+    std::size_t encabezado = 0;  // the row of its header
+    char16_t separadorCampos = u',';
+    int unidadPeso = 0;
+    bool anteriores = false;  // a file of an earlier version
+};
+
+// The table's header, if row `registro` is one: it tells the field separator and the weight
+// unit, named by its symbol or, in files of earlier versions, by its name.
+std::optional<Tabla> EncabezadoDeTabla(const std::vector<Registro>& registros,
+                                       std::size_t registro) {
+    for (const char16_t separador : {u',', u';', u'\t'}) {
+        const auto campos = Campos(registros[registro].texto, separador);
+        for (int unidad = 0; campos && unidad < numeros::CantUnidadesPeso; ++unidad) {
+            const auto fila = static_cast<std::size_t>(unidad);
+            for (const auto nombre : {numeros::SimbolosPeso[fila], numeros::UnidadesPeso[fila]}) {
+                for (const bool anteriores : {false, true}) {
+                    if (*campos == Encabezados(nombre, anteriores)) {
+                        return Tabla{registro, separador, unidad, anteriores};
+                    }
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The file's header rows and lines, read with the table's field separator and the decimal
+// separator given.
+std::variant<CsvLeido, CsvRechazado> LeeArchivo(const std::vector<Registro>& registros,
+                                                const Tabla& tabla, char16_t separadorDecimal) {
+    DatosCotizacion datos;
+    std::array<bool, NombresCabecera.size()> leido{};
+    for (std::size_t registro = 0; registro < tabla.encabezado; ++registro) {
+        const std::size_t linea = registros[registro].linea;
+        if (EnBlanco(registros[registro].texto)) {
+            continue;
+        }
+        const auto campos = Campos(registros[registro].texto, tabla.separadorCampos);
         if (!campos) {
-            return CsvRechazado{numero + 1,
+            return CsvRechazado{linea,
                                 u"sus campos no se pueden separar: una comilla no se "
                                 u"cierra o le sigue texto"};
         }
-        if (campos->size() != CantCampos) {
-            return CsvRechazado{numero + 1, u"tiene " + Entero(campos->size()) +
-                                                u" campos y una línea de cotización tiene " +
-                                                Entero(CantCampos)};
+        const auto nombre = std::find(NombresCabecera.begin(), NombresCabecera.end(), (*campos)[0]);
+        if (nombre == NombresCabecera.end()) {
+            return CsvRechazado{linea, u"«" + (*campos)[0] + u"» no es un dato de una cotización"};
         }
-        auto linea = LeeLinea(*campos, separadorDecimal);
-        if (auto* motivo = std::get_if<std::u16string>(&linea)) {
-            return CsvRechazado{numero + 1, std::move(*motivo)};
+        const auto dato = static_cast<std::size_t>(nombre - NombresCabecera.begin());
+        if (leido[dato]) {
+            return CsvRechazado{linea, u"«" + (*campos)[0] + u"» ya se dio en otra línea"};
         }
-        const std::u16string precio = std::get<LineaCotizacion>(linea).precio;
+        leido[dato] = true;
+        if (std::any_of(campos->begin() + std::min<std::ptrdiff_t>(2, campos->size()),
+                        campos->end(),
+                        [](const std::u16string& campo) { return !campo.empty(); })) {
+            return CsvRechazado{linea, u"«" + (*campos)[0] + u"» tiene más de un valor"};
+        }
+        const std::u16string valor = campos->size() > 1 ? (*campos)[1] : u"";
+        if (auto motivo =
+                LeeDatoCabecera(static_cast<DatoCabecera>(dato), valor, separadorDecimal, datos)) {
+            return CsvRechazado{linea, std::move(*motivo)};
+        }
+    }
+
+    CsvLeido leidoArchivo{Cotizacion(tabla.unidadPeso), {}};
+    Cotizacion& cotizacion = leidoArchivo.cotizacion;
+    cotizacion.FijaDatos(datos);
+    const std::size_t cantCampos = tabla.anteriores ? CamposAnteriores : CantCampos;
+    for (std::size_t registro = tabla.encabezado + 1; registro < registros.size(); ++registro) {
+        const std::size_t linea = registros[registro].linea;
+        const auto campos = Campos(registros[registro].texto, tabla.separadorCampos);
+        if (!campos) {
+            return CsvRechazado{linea,
+                                u"sus campos no se pueden separar: una comilla no se "
+                                u"cierra o le sigue texto"};
+        }
+        if (campos->size() != cantCampos) {
+            return CsvRechazado{linea, u"tiene " + Entero(campos->size()) +
+                                           u" campos y una línea de cotización tiene " +
+                                           Entero(cantCampos)};
+        }
+        auto leida = LeeLinea(*campos, separadorDecimal, tabla.unidadPeso, cotizacion.Decimales());
+        if (auto* motivo = std::get_if<std::u16string>(&leida)) {
+            return CsvRechazado{linea, std::move(*motivo)};
+        }
+        const std::u16string precio = std::get<LineaCotizacion>(leida).precio;
         if (const auto agregada =
-                leido.cotizacion.AgregaGuardada(std::move(std::get<LineaCotizacion>(linea)));
+                cotizacion.AgregaGuardada(std::move(std::get<LineaCotizacion>(leida)));
             !agregada) {
-            // What is left to refuse is an amount too large for its column.
+            // What is left to refuse is a price per metre without a length, or an amount too
+            // large for its column.
+            const bool porBase = agregada.rechazo->dato == Dato::Base;
             return CsvRechazado{
-                numero + 1, Explicacion(*agregada.rechazo, ConSeparador(precio, separadorDecimal))};
+                linea,
+                Explicacion(*agregada.rechazo,
+                            porBase ? (*campos)[Base] : ConSeparador(precio, separadorDecimal))};
         }
-        const std::size_t fila = leido.cotizacion.Cantidad() - 1;
+        const std::size_t fila = cotizacion.Cantidad() - 1;
         const auto enLista = [&](Columna columna) {
-            return Celda(leido.cotizacion, fila, columna, u'.');
+            return Celda(cotizacion, fila, columna, u'.');
         };
         if (!MuestraLoMismo((*campos)[Peso], separadorDecimal, enLista(Columna::Peso)) ||
             !MuestraLoMismo((*campos)[Importe], separadorDecimal, enLista(Columna::Importe))) {
-            leido.recalculadas.push_back(fila + 1);
+            leidoArchivo.recalculadas.push_back(fila + 1);
         }
     }
-    return leido;
+    return leidoArchivo;
+}
+
+// A row of fields, each quoted where it must be, ended by CR LF.
+void AgregaFila(std::u16string& texto, const auto& campos, char16_t separador) {
+    bool primero = true;
+    for (const std::u16string& campo : campos) {
+        if (!primero) {
+            texto += separador;
+        }
+        primero = false;
+        texto += Entrecomillado(campo, separador);
+    }
+    texto += u"\r\n";
 }
 
 }  // namespace
@@ -345,17 +662,16 @@ std::variant<CsvLeido, CsvRechazado> LeeLineas(const std::vector<std::u16string_
 std::u16string EscribeCsv(const Cotizacion& cotizacion, char16_t separadorDecimal) {
     const char16_t separador = SeparadorDeCampos(separadorDecimal);
     std::u16string texto;
-    const auto agregaFila = [&](const std::array<std::u16string, CantCampos>& campos) {
-        for (std::size_t campo = 0; campo < campos.size(); ++campo) {
-            if (campo > 0) {
-                texto += separador;
-            }
-            texto += Entrecomillado(campos[campo], separador);
-        }
-        texto += u"\r\n";
-    };
-    agregaFila(
-        Encabezados(numeros::SimbolosPeso[static_cast<std::size_t>(cotizacion.UnidadPeso())]));
+    const auto valores = ValoresCabecera(cotizacion.Datos(), separadorDecimal);
+    for (std::size_t dato = 0; dato < valores.size(); ++dato) {
+        AgregaFila(texto, std::array{std::u16string(NombresCabecera[dato]), valores[dato]},
+                   separador);
+    }
+    texto += u"\r\n";
+    AgregaFila(
+        texto,
+        Encabezados(numeros::SimbolosPeso[static_cast<std::size_t>(cotizacion.UnidadPeso())]),
+        separador);
     for (std::size_t fila = 0; fila < cotizacion.Cantidad(); ++fila) {
         const LineaCotizacion& linea = cotizacion.Linea(fila);
         const auto celda = [&](Columna columna) {
@@ -371,31 +687,40 @@ std::u16string EscribeCsv(const Cotizacion& cotizacion, char16_t separadorDecima
         const auto deCanio = [&](auto dato) {
             return linea.canio ? dato(*linea.canio) : std::u16string();
         };
-        agregaFila({
-            celda(Columna::Numero),
-            ComoTexto(linea.material.nombre),
-            ComoTexto(linea.material.uns),
-            ComoTexto(linea.material.wnr),
-            Exacto(linea.material.pesoEspecifico, separadorDecimal),
-            celda(Columna::Forma),
-            medida(0),
-            unidad(0),
-            medida(1),
-            unidad(1),
-            medida(2),
-            unidad(2),
-            deCanio([](const Canio& canio) { return ComoTexto(canio.nominal); }),
-            deCanio([](const Canio& canio) { return ComoTexto(canio.cedula); }),
-            deCanio([&](const Canio& canio) {
-                return Exacto(canio.diametroExterior, separadorDecimal);
-            }),
-            deCanio([&](const Canio& canio) { return Exacto(canio.espesor, separadorDecimal); }),
-            celda(Columna::Piezas),
-            celda(Columna::Peso),
-            celda(Columna::Precio),
-            celda(Columna::Importe),
-            Exacto(linea.gramos, separadorDecimal),
-        });
+        AgregaFila(texto,
+                   std::array{
+                       celda(Columna::Numero),
+                       ComoTexto(linea.material.nombre),
+                       ComoTexto(linea.material.uns),
+                       ComoTexto(linea.material.wnr),
+                       Exacto(linea.material.pesoEspecifico, separadorDecimal),
+                       celda(Columna::Forma),
+                       medida(0),
+                       unidad(0),
+                       medida(1),
+                       unidad(1),
+                       medida(2),
+                       unidad(2),
+                       deCanio([](const Canio& canio) { return ComoTexto(canio.nominal); }),
+                       deCanio([](const Canio& canio) { return ComoTexto(canio.cedula); }),
+                       deCanio([&](const Canio& canio) {
+                           return Exacto(canio.diametroExterior, separadorDecimal);
+                       }),
+                       deCanio([&](const Canio& canio) {
+                           return Exacto(canio.espesor, separadorDecimal);
+                       }),
+                       celda(Columna::Piezas),
+                       celda(Columna::Peso),
+                       celda(Columna::Precio),
+                       celda(Columna::Importe),
+                       Exacto(linea.gramos, separadorDecimal),
+                       celda(Columna::Base),
+                       celda(Columna::Cortes),
+                       celda(Columna::PrecioCorte),
+                       celda(Columna::Descuento),
+                       ComoTexto(linea.nota),
+                   },
+                   separador);
     }
     return texto;
 }
@@ -408,53 +733,37 @@ std::u16string Descripcion(const CsvRechazado& rechazado) {
 }
 
 std::variant<CsvLeido, CsvRechazado> LeeCsv(std::u16string_view texto) {
-    // The lines, each without its end; the text after the last line end is a line too, unless
-    // it is empty.
-    std::vector<std::u16string_view> lineas;
-    for (std::size_t inicio = 0; inicio < texto.size();) {
-        const std::size_t fin = std::min(texto.find(u'\n', inicio), texto.size());
-        std::u16string_view linea = texto.substr(inicio, fin - inicio);
-        if (!linea.empty() && linea.back() == u'\r') {
-            linea.remove_suffix(1);
-        }
-        lineas.push_back(linea);
-        inicio = fin + 1;
-    }
-    if (lineas.empty()) {
+    const std::vector<Registro> registros = Registros(texto);
+    if (registros.empty()) {
         return CsvRechazado{0, u"el archivo está vacío"};
     }
-
-    // The header tells the field separator and the weight unit, named by its symbol or, in
-    // files of earlier versions, by its name.
-    std::optional<char16_t> separadorCampos;
-    int unidadPeso = 0;
-    for (const char16_t separador : {u',', u';', u'\t'}) {
-        const auto campos = Campos(lineas[0], separador);
-        for (int unidad = 0; campos && unidad < numeros::CantUnidadesPeso; ++unidad) {
-            const auto fila = static_cast<std::size_t>(unidad);
-            for (const auto nombre : {numeros::SimbolosPeso[fila], numeros::UnidadesPeso[fila]}) {
-                const auto esperados = Encabezados(nombre);
-                if (std::equal(campos->begin(), campos->end(), esperados.begin(),
-                               esperados.end())) {
-                    separadorCampos = separador;
-                    unidadPeso = unidad;
-                }
-            }
+    // The table's header is the first row, or the first after the empty row that ends the
+    // quote's header.
+    std::optional<Tabla> tabla = EncabezadoDeTabla(registros, 0);
+    std::size_t dondeSeEspera = 1;
+    if (!tabla) {
+        const auto blanco = std::find_if(registros.begin(), registros.end(),
+                                         [](const Registro& r) { return EnBlanco(r.texto); });
+        if (blanco != registros.end() && blanco + 1 != registros.end()) {
+            const auto siguiente = static_cast<std::size_t>(blanco - registros.begin()) + 1;
+            tabla = EncabezadoDeTabla(registros, siguiente);
+            dondeSeEspera = registros[siguiente].linea;
         }
     }
-    if (!separadorCampos) {
-        return CsvRechazado{1, u"no es el encabezado de una cotización guardada por Tarelmo"};
+    if (!tabla) {
+        return CsvRechazado{dondeSeEspera,
+                            u"no es el encabezado de una cotización guardada por Tarelmo"};
     }
-    if (lineas.size() == 1) {
+    if (tabla->encabezado + 1 == registros.size()) {
         return CsvRechazado{0, u"el archivo no tiene líneas de cotización"};
     }
 
     // The decimal separator that goes with the field separator, unless a spreadsheet wrote the
     // other one; where neither reads the whole file, the one that read further tells why.
-    const char16_t decimal = *separadorCampos == u';' ? u',' : u'.';
-    auto leido = LeeLineas(lineas, *separadorCampos, decimal, unidadPeso);
+    const char16_t decimal = tabla->separadorCampos == u';' ? u',' : u'.';
+    auto leido = LeeArchivo(registros, *tabla, decimal);
     if (const auto* rechazado = std::get_if<CsvRechazado>(&leido)) {
-        auto otro = LeeLineas(lineas, *separadorCampos, decimal == u',' ? u'.' : u',', unidadPeso);
+        auto otro = LeeArchivo(registros, *tabla, decimal == u',' ? u'.' : u',');
         const auto* otroRechazado = std::get_if<CsvRechazado>(&otro);
         if (!otroRechazado || otroRechazado->linea > rechazado->linea) {
             return otro;

@@ -1,11 +1,12 @@
 // A quote saved as CSV, for the program to open again and for a spreadsheet to open without
-// asking: a header row that names the list's weight unit, then one row a line with every field
-// the line needs to be shown again (the material's data, each dimension as typed with its unit,
-// the pipe's labels and sizes, the pieces, the price and the exact weight in grams) and, for the
-// spreadsheet, the weight and the amount as the list shows them. Fields are separated by ";"
-// where the decimal separator is "," and by "," otherwise, and numbers carry that decimal
-// separator. The texts are the file's characters; the caller writes them as UTF-8 with a
-// byte-order mark.
+// asking: the quote's header, a row each with its name and value, an empty row, then the table:
+// a header row that names the list's weight unit, then one row a line with every field the line
+// needs to be shown again (the material's data, each dimension as typed with its unit, the
+// pipe's labels and sizes, the pieces, the price, the exact weight in grams, the price's basis,
+// the cuts, the discount and the note) and, for the spreadsheet, the weight and the amount as
+// the list shows them. Fields are separated by ";" where the decimal separator is "," and by ","
+// otherwise, and numbers carry that decimal separator. The texts are the file's characters; the
+// caller writes them as UTF-8 with a byte-order mark.
 #pragma once
 
 #include <cstddef>
@@ -41,7 +42,10 @@ struct CsvLeido {
 
 // The list a file's text holds, as the program wrote it or as a spreadsheet saved it back:
 // fields separated by ",", ";" or tabs, quoted or not, numbers with either decimal separator,
-// and numbers cut to the fifteen significant figures a spreadsheet keeps. Each line keeps the
+// and numbers cut to the fifteen significant figures a spreadsheet keeps. Files of earlier
+// versions, with the table alone and no terms but a price per weight, open too; a header value
+// the file does not give keeps its default, and a file without a date leaves the quote undated
+// (not ok()) for the caller to date. Each line keeps the
 // quote's rules and the weight its dimensions give, which must agree with the file's exact
 // weight in those fifteen figures; the weight and amount columns are worked out again. Prices
 // are taken as the file has them, and the last price of each material is the one the lines

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <span>
 
+#include "numeros/numeros.h"
+#include "numeros/unidades.h"
+#include "sistema/precision.h"
+
 namespace cotizacion {
 namespace {
 
@@ -12,6 +16,25 @@ constexpr std::int32_t GrupoDeUnaFila[] = {0};
 constexpr int FilaGramos = 1;  // "g" in the weight-unit table
 
 }  // namespace
+
+bool TieneLargo(int forma) {
+    return calculo::FormasMedida3[static_cast<std::size_t>(forma)] == u"Largo";
+}
+
+std::optional<long double> Metros(const LineaCotizacion& linea) {
+    if (!TieneLargo(linea.forma)) {
+        return std::nullopt;
+    }
+    const sistema::PrecisionExtendida precision;
+    const auto largo = numeros::LeeNumero(linea.medidas[2], u'.');
+    const auto piezas = numeros::LeeNumero(linea.piezas, u'.');
+    if (!largo || !piezas) {
+        return std::nullopt;
+    }
+    const long double milimetros =
+        *largo * numeros::FactorUnidad[static_cast<std::size_t>(linea.unidades[2])];
+    return milimetros / 1000 * *piezas;
+}
 
 std::u16string ConPunto(std::u16string texto, char16_t separador) {
     std::replace(texto.begin(), texto.end(), separador, u'.');

@@ -29,6 +29,9 @@ struct Canio {
     bool operator==(const Canio&) const = default;
 };
 
+// What a line's price is per: a unit of the list's weight unit, a piece, or a metre of length.
+enum class Base { Peso, Pieza, Metro };
+
 struct LineaCotizacion {
     Material material;
     int forma = calculo::FormaBarraRedonda;
@@ -37,9 +40,22 @@ struct LineaCotizacion {
     std::optional<Canio> canio;                               // standard pipe only
     std::u16string piezas = u"1";
     double gramos = 0;      // the weight the calculation gave
-    std::u16string precio;  // per unit of the quote's weight unit; empty: no price
+    std::u16string precio;  // per `base`, with the currency's decimals; empty: no price
+    Base base = Base::Peso;
+    std::u16string cortes = u"0";     // saw cuts, a whole number
+    std::u16string precioCorte;       // per cut, with the currency's decimals; empty: none
+    std::u16string descuento = u"0";  // percent
+    std::u16string nota;              // printed under the line's description
     bool operator==(const LineaCotizacion&) const = default;
 };
+
+// Whether the shape of row `forma` has a length, its third dimension, that a price per metre
+// can go by.
+bool TieneLargo(int forma);
+
+// The metres of the line's pieces: the length as typed, converted from its unit, times the
+// pieces; nothing for a shape without a length.
+std::optional<long double> Metros(const LineaCotizacion& linea);
 
 // A number as typed with `separador`, kept with "."; and back. A text that LeeNumero reads with
 // `separador` holds no other "." or `separador`, so the two are each other's inverse there.

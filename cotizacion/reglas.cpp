@@ -7,42 +7,77 @@
 
 namespace cotizacion {
 
-std::variant<std::u16string, Rechazo> LeePiezas(std::u16string_view texto, char16_t separador) {
+namespace {
+
+// A whole number from `minimo` typed with `separador`, as its digits.
+std::variant<std::u16string, Rechazo> LeeCuenta(std::u16string_view texto, char16_t separador,
+                                                long double minimo, Dato dato) {
     const sistema::PrecisionExtendida precision;
-    const auto piezas = numeros::LeeNumero(texto, separador);
-    if (!piezas) {
-        return Rechazo{Dato::Piezas, Motivo::NoEsNumero};
+    const auto cuenta = numeros::LeeNumero(texto, separador);
+    if (!cuenta) {
+        return Rechazo{dato, Motivo::NoEsNumero};
     }
-    if (*piezas < 1 || *piezas != std::trunc(*piezas)) {
-        return Rechazo{Dato::Piezas, Motivo::NoEsEntero};
+    if (*cuenta < minimo || *cuenta != std::trunc(*cuenta)) {
+        return Rechazo{dato, Motivo::NoEsEntero};
     }
-    if (*piezas >= CuentaMaxima) {
-        return Rechazo{Dato::Piezas, Motivo::DemasiadoGrande};
+    if (*cuenta >= CuentaMaxima) {
+        return Rechazo{dato, Motivo::DemasiadoGrande};
     }
-    return numeros::MuestraNumero(*piezas, 0, 0, u'.');
+    return numeros::MuestraNumero(*cuenta, 0, 0, u'.');
 }
 
-std::variant<std::u16string, Rechazo> PrecioRedondeado(long double precio) {
+}  // namespace
+
+std::variant<std::u16string, Rechazo> LeePiezas(std::u16string_view texto, char16_t separador) {
+    return LeeCuenta(texto, separador, 1, Dato::Piezas);
+}
+
+std::variant<std::u16string, Rechazo> LeeCortes(std::u16string_view texto, char16_t separador) {
+    return LeeCuenta(texto, separador, 0, Dato::Cortes);
+}
+
+std::variant<std::u16string, Rechazo> PrecioRedondeado(long double precio, int decimales,
+                                                       Dato dato) {
     const sistema::PrecisionExtendida precision;
     if (std::isnan(precio)) {
-        return Rechazo{Dato::Precio, Motivo::NoEsNumero};
+        return Rechazo{dato, Motivo::NoEsNumero};
     }
     if (precio < 0) {
-        return Rechazo{Dato::Precio, Motivo::Negativo};
+        return Rechazo{dato, Motivo::Negativo};
     }
-    const long double centesimos = numeros::CuentaEnUltimaCifra(precio, 2);
-    if (!(centesimos < CuentaMaxima)) {
-        return Rechazo{Dato::Precio, Motivo::DemasiadoGrande};
+    const long double cuenta = numeros::CuentaEnUltimaCifra(precio, decimales);
+    if (!(cuenta < CuentaMaxima)) {
+        return Rechazo{dato, Motivo::DemasiadoGrande};
     }
-    return numeros::MuestraNumero(centesimos / 100, 0, 2, u'.');
+    return numeros::MuestraNumero(cuenta / std::pow(10.0L, decimales), 0, decimales, u'.');
 }
 
-std::variant<std::u16string, Rechazo> LeePrecio(std::u16string_view texto, char16_t separador) {
+std::variant<std::u16string, Rechazo> LeePrecio(std::u16string_view texto, char16_t separador,
+                                                int decimales, Dato dato) {
     const auto precio = numeros::LeeNumero(texto, separador);
     if (!precio) {
-        return Rechazo{Dato::Precio, Motivo::NoEsNumero};
+        return Rechazo{dato, Motivo::NoEsNumero};
     }
-    return PrecioRedondeado(*precio);
+    return PrecioRedondeado(*precio, decimales, dato);
+}
+
+std::variant<std::u16string, Rechazo> LeePorcentaje(std::u16string_view texto, char16_t separador,
+                                                    Dato dato) {
+    const sistema::PrecisionExtendida precision;
+    const auto porcentaje = numeros::LeeNumero(texto, separador);
+    if (!porcentaje) {
+        return Rechazo{dato, Motivo::NoEsNumero};
+    }
+    if (*porcentaje < 0 || *porcentaje > 100) {
+        return Rechazo{dato, Motivo::FueraDeRango};
+    }
+    std::u16string cifras =
+        numeros::MuestraNumero(numeros::CuentaEnUltimaCifra(*porcentaje, 2) / 100, 0, 2, u'.');
+    cifras.erase(cifras.find_last_not_of(u'0') + 1);
+    if (cifras.back() == u'.') {
+        cifras.pop_back();
+    }
+    return cifras;
 }
 
 std::optional<Rechazo> RevisaGramos(double gramos) {
@@ -53,19 +88,6 @@ std::optional<Rechazo> RevisaGramos(double gramos) {
         return Rechazo{Dato::Peso, Motivo::DemasiadoGrande};
     }
     return std::nullopt;
-}
-
-std::variant<long double, Rechazo> Centesimos(double peso, const std::u16string& precio) {
-    const sistema::PrecisionExtendida precision;
-    const auto porUnidad = numeros::LeeNumero(precio, u'.');
-    if (!porUnidad) {
-        return Rechazo{Dato::Precio, Motivo::NoEsNumero};
-    }
-    const long double centesimos = numeros::CuentaEnUltimaCifra(peso * *porUnidad, 2);
-    if (!(centesimos < CuentaMaxima)) {
-        return Rechazo{Dato::Precio, Motivo::ImporteDemasiadoGrande};
-    }
-    return centesimos;
 }
 
 std::u16string Explicacion(Rechazo rechazo, std::u16string_view valor) {
@@ -80,23 +102,52 @@ std::u16string Explicacion(Rechazo rechazo, std::u16string_view valor) {
         case Dato::Peso:
             texto = u"el peso";
             break;
+        case Dato::Cortes:
+            texto = u"la cantidad de cortes";
+            break;
+        case Dato::PrecioCorte:
+            texto = u"el precio por corte";
+            break;
+        case Dato::Descuento:
+            texto = u"el descuento";
+            break;
+        case Dato::Base:
+            texto = u"la base del precio";
+            break;
+        case Dato::Moneda:
+            texto = u"la moneda";
+            break;
+        case Dato::Iva:
+            texto = u"la tasa de IVA";
+            break;
+        case Dato::Validez:
+            texto = u"la validez";
+            break;
     }
     texto.append(u" «").append(valor).append(u"» ");
     switch (rechazo.motivo) {
         case Motivo::NoEsNumero:
             return texto + u"no es un número";
         case Motivo::NoEsEntero:
-            return texto + u"debe ser un número entero desde 1";
+            return texto + (rechazo.dato == Dato::Cortes ? u"debe ser un número entero desde 0"
+                                                         : u"debe ser un número entero desde 1");
         case Motivo::NoPositivo:
             return texto + u"debe ser mayor que cero";
         case Motivo::Negativo:
             return texto + u"no puede ser negativo";
+        case Motivo::FueraDeRango:
+            return texto + (rechazo.dato == Dato::Validez ? u"debe ser de 1 a 365 días"
+                                                          : u"debe ser un porcentaje de 0 a 100");
         case Motivo::DemasiadoGrande:
             return texto + u"tiene más cifras de las que muestra la cotización";
         case Motivo::ImporteDemasiadoGrande:
             return texto + u"da un importe con más cifras de las que muestra la cotización";
         case Motivo::PesoDemasiadoGrande:
             return texto + u"da un peso con más cifras de las que muestra la cotización";
+        case Motivo::NoEsMoneda:
+            return texto + u"debe ser un código ISO 4217 de tres letras mayúsculas, como USD";
+        case Motivo::SinLargo:
+            return texto + u"solo se ofrece para formas con largo";
     }
     return texto;
 }

@@ -12,15 +12,29 @@
 namespace cotizacion {
 
 // The value a quote refused, and why.
-enum class Dato { Piezas, Precio, Peso };
+enum class Dato {
+    Piezas,
+    Precio,
+    Peso,
+    Cortes,
+    PrecioCorte,
+    Descuento,
+    Base,
+    Moneda,
+    Iva,
+    Validez
+};
 enum class Motivo {
     NoEsNumero,
-    NoEsEntero,              // pieces that are not a whole number from 1
+    NoEsEntero,              // a count that is not a whole number from its least
     NoPositivo,              // a line that weighs nothing
     Negativo,                // a price below zero
+    FueraDeRango,            // a percentage above 100, a validity beyond a year
     DemasiadoGrande,         // more figures than its column shows
     ImporteDemasiadoGrande,  // a price whose amount has more figures than its column shows
     PesoDemasiadoGrande,     // pieces whose weight has more figures than its column shows
+    NoEsMoneda,              // not three capital letters
+    SinLargo,                // a price per metre for a shape without a length
 };
 struct Rechazo {
     Dato dato;
@@ -39,29 +53,37 @@ struct Resultado {
     std::optional<Rechazo> rechazo;
 };
 
-// A quote shows at most fifteen figures in a column: pieces, and prices and amounts counted in
-// hundredths, stay below 10^15.
+// A quote shows at most fifteen figures in a column: pieces, cuts, and prices and amounts counted
+// in their currency's minor unit, stay below 10^15.
 inline constexpr long double CuentaMaxima = 1e15L;
 // Below a million tonnes a weight shows in fifteen figures with its three decimals in grams,
 // the unit with the largest numbers, and so in every unit.
 inline constexpr double GramosMaximos = 1e12;
+// A quote is valid for one day to a year.
+inline constexpr int ValidezMaxima = 365;
 
 // The pieces typed with `separador`, as the whole number's digits ("1e3" is "1000").
 std::variant<std::u16string, Rechazo> LeePiezas(std::u16string_view texto, char16_t separador);
 
-// A price typed with `separador`, rounded to hundredths half away from zero and kept with "."
-// and two decimals ("12.5" is "12.50").
-std::variant<std::u16string, Rechazo> LeePrecio(std::u16string_view texto, char16_t separador);
+// The saw cuts typed with `separador`, a whole number from 0, as its digits.
+std::variant<std::u16string, Rechazo> LeeCortes(std::u16string_view texto, char16_t separador);
 
-// A price rounded to hundredths half away from zero, kept with "." and two decimals.
-std::variant<std::u16string, Rechazo> PrecioRedondeado(long double precio);
+// A price (`dato` says which) typed with `separador`, rounded to `decimales` decimals half away
+// from zero and kept with "." and that many decimals ("12.5" is "12.50" with two).
+std::variant<std::u16string, Rechazo> LeePrecio(std::u16string_view texto, char16_t separador,
+                                                int decimales = 2, Dato dato = Dato::Precio);
+
+// A price rounded to `decimales` decimals half away from zero, kept as LeePrecio keeps it.
+std::variant<std::u16string, Rechazo> PrecioRedondeado(long double precio, int decimales = 2,
+                                                       Dato dato = Dato::Precio);
+
+// A percentage from 0 to 100 typed with `separador` (`dato` says which), rounded to hundredths
+// half away from zero and kept with "." and only the decimals it needs ("10.50" is "10.5").
+std::variant<std::u16string, Rechazo> LeePorcentaje(std::u16string_view texto, char16_t separador,
+                                                    Dato dato);
 
 // Whether a line can weigh `gramos`; nothing when it can.
 std::optional<Rechazo> RevisaGramos(double gramos);
-
-// The amount of `peso` at `precio` (a price as LeePrecio keeps it), in hundredths rounded half
-// away from zero, or why the amount cannot be shown.
-std::variant<long double, Rechazo> Centesimos(double peso, const std::u16string& precio);
 
 // The refused value, shown as `valor`, and why: "la cantidad de piezas «2.5» debe ser un número
 // entero desde 1".

@@ -1,5 +1,6 @@
 #include "cotizacion/textos.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "calculo/tablas.h"
@@ -41,23 +42,47 @@ std::u16string Medidas(const LineaCotizacion& linea, char16_t separador) {
     return texto;
 }
 
-std::u16string Importe(long double centesimos, char16_t separador) {
-    const sistema::PrecisionExtendida precision;
-    return numeros::MuestraNumero(centesimos / 100, 0, 2, separador);
-}
-
 }  // namespace
+
+std::u16string FechaEnPalabras(std::chrono::year_month_day fecha) {
+    constexpr std::array<std::u16string_view, 12> Meses{
+        u"enero", u"febrero", u"marzo",      u"abril",   u"mayo",      u"junio",
+        u"julio", u"agosto",  u"septiembre", u"octubre", u"noviembre", u"diciembre",
+    };
+    if (!fecha.ok()) {
+        return {};
+    }
+    return Entero(static_cast<unsigned>(fecha.day())) + u" de " +
+           Texto(Meses[static_cast<unsigned>(fecha.month()) - 1]) + u" de " +
+           Entero(static_cast<std::size_t>(static_cast<int>(fecha.year())));
+}
 
 std::u16string Entero(std::size_t numero) {
     const std::string cifras = std::to_string(numero);
     return {cifras.begin(), cifras.end()};
 }
 
-std::u16string Encabezado(Columna columna, int unidadPeso) {
-    return Encabezado(columna, numeros::SimbolosPeso[static_cast<std::size_t>(unidadPeso)]);
+bool EsNumerica(Columna columna) {
+    switch (columna) {
+        case Columna::Material:
+        case Columna::Forma:
+        case Columna::Medidas:
+        case Columna::Base:
+        case Columna::Nota:
+            return false;
+        default:
+            return true;
+    }
 }
 
-std::u16string Encabezado(Columna columna, std::u16string_view unidad) {
+std::u16string EncabezadoPeso(std::u16string_view unidad) {
+    return std::u16string(u"Peso (").append(unidad).append(u")");
+}
+
+std::u16string Encabezado(Columna columna, const Cotizacion& cotizacion) {
+    const auto enMoneda = [&cotizacion](std::u16string_view titulo) {
+        return std::u16string(titulo).append(u" (").append(cotizacion.Datos().moneda).append(u")");
+    };
     switch (columna) {
         case Columna::Numero:
             return u"Nº";
@@ -70,13 +95,41 @@ std::u16string Encabezado(Columna columna, std::u16string_view unidad) {
         case Columna::Piezas:
             return u"Piezas";
         case Columna::Peso:
-            return std::u16string(u"Peso (").append(unidad).append(u")");
+            return EncabezadoPeso(
+                numeros::SimbolosPeso[static_cast<std::size_t>(cotizacion.UnidadPeso())]);
         case Columna::Precio:
-            return std::u16string(u"Precio por ").append(unidad);
+            return enMoneda(u"Precio");
+        case Columna::Base:
+            return u"Base";
+        case Columna::Cortes:
+            return u"Cortes";
+        case Columna::PrecioCorte:
+            return enMoneda(u"Precio por corte");
+        case Columna::Descuento:
+            return u"Descuento (%)";
         case Columna::Importe:
-            return u"Importe";
+            return enMoneda(u"Importe");
+        case Columna::Nota:
+            return u"Nota";
     }
     return {};
+}
+
+std::u16string TextoBase(Base base, int unidadPeso) {
+    switch (base) {
+        case Base::Peso:
+            return u"por " + Texto(numeros::SimbolosPeso[static_cast<std::size_t>(unidadPeso)]);
+        case Base::Pieza:
+            return u"por pieza";
+        case Base::Metro:
+            return u"por m";
+    }
+    return {};
+}
+
+std::u16string TextoImporte(long double cuenta, int decimales, char16_t separador) {
+    const sistema::PrecisionExtendida precision;
+    return numeros::MuestraNumero(cuenta / std::pow(10.0L, decimales), 0, decimales, separador);
 }
 
 std::u16string Celda(const Cotizacion& cotizacion, std::size_t fila, Columna columna,
@@ -99,52 +152,83 @@ std::u16string Celda(const Cotizacion& cotizacion, std::size_t fila, Columna col
             return numeros::MuestraNumero(cotizacion.Peso(fila), 0, 3, separador);
         case Columna::Precio:
             return ConSeparador(linea.precio, separador);
+        case Columna::Base:
+            return TextoBase(linea.base, cotizacion.UnidadPeso());
+        case Columna::Cortes:
+            return linea.cortes;
+        case Columna::PrecioCorte:
+            return ConSeparador(linea.precioCorte, separador);
+        case Columna::Descuento:
+            return ConSeparador(linea.descuento, separador);
         case Columna::Importe: {
-            const auto centesimos = cotizacion.Centesimos(fila);
-            return centesimos ? Importe(*centesimos, separador) : u"";
+            const auto importe = cotizacion.Importe(fila);
+            return importe ? TextoImporte(*importe, cotizacion.Decimales(), separador) : u"";
         }
+        case Columna::Nota:
+            return linea.nota;
     }
     return {};
 }
 
-std::u16string CeldaTotal(const Totales& totales, Columna columna, char16_t separador) {
-    switch (columna) {
-        case Columna::Material:
-            return u"Total";
-        case Columna::Peso:
-            return numeros::MuestraNumero(totales.peso, 0, 3, separador);
-        case Columna::Precio:
-            if (totales.sinPrecio == 0) {
-                return {};
+std::u16string CeldaTotal(const Cotizacion& cotizacion, const Totales& totales, FilaTotal fila,
+                          Columna columna, char16_t separador) {
+    const auto importe = [&](long double cuenta) {
+        return TextoImporte(cuenta, cotizacion.Decimales(), separador);
+    };
+    switch (fila) {
+        case FilaTotal::Subtotal:
+            switch (columna) {
+                case Columna::Material:
+                    return u"Subtotal";
+                case Columna::Peso:
+                    return numeros::MuestraNumero(totales.peso, 0, 3, separador);
+                case Columna::Precio:
+                    if (totales.sinPrecio == 0) {
+                        return {};
+                    }
+                    return Entero(totales.sinPrecio) +
+                           (totales.sinPrecio == 1 ? u" línea sin precio" : u" líneas sin precio");
+                case Columna::Importe:
+                    return importe(totales.subtotal);
+                default:
+                    return {};
             }
-            return Entero(totales.sinPrecio) +
-                   (totales.sinPrecio == 1 ? u" línea sin precio" : u" líneas sin precio");
-        case Columna::Importe:
-            return Importe(totales.centesimos, separador);
-        default:
-            return {};
+        case FilaTotal::Iva:
+            if (columna == Columna::Material) {
+                return u"IVA " + ConSeparador(cotizacion.Datos().iva, separador) + u" %";
+            }
+            return columna == Columna::Importe ? importe(totales.iva) : u"";
+        case FilaTotal::Total:
+            if (columna == Columna::Material) {
+                return u"Total";
+            }
+            return columna == Columna::Importe ? importe(totales.total) : u"";
     }
+    return {};
 }
 
 std::u16string TablaConTabuladores(const Cotizacion& cotizacion, char16_t separador) {
     std::u16string tabla;
     const auto agregaFila = [&tabla](auto celda) {
         for (const Columna columna : Columnas) {
-            // The material and the pipe labels come from the catalogues.
-            const bool deCatalogo = columna == Columna::Material || columna == Columna::Medidas;
             if (columna != Columnas.front()) {
                 tabla += u'\t';
             }
-            tabla += deCatalogo ? ComoTexto(celda(columna)) : celda(columna);
+            // Texts come from the catalogues and the user.
+            tabla += EsNumerica(columna) ? celda(columna) : ComoTexto(celda(columna));
         }
         tabla += u"\r\n";
     };
-    agregaFila([&](Columna columna) { return Encabezado(columna, cotizacion.UnidadPeso()); });
+    agregaFila([&](Columna columna) { return Encabezado(columna, cotizacion); });
     for (std::size_t fila = 0; fila < cotizacion.Cantidad(); ++fila) {
         agregaFila([&](Columna columna) { return Celda(cotizacion, fila, columna, separador); });
     }
     const Totales totales = cotizacion.Suma();
-    agregaFila([&](Columna columna) { return CeldaTotal(totales, columna, separador); });
+    for (const FilaTotal fila : FilasTotales) {
+        agregaFila([&](Columna columna) {
+            return CeldaTotal(cotizacion, totales, fila, columna, separador);
+        });
+    }
     return tabla;
 }
 

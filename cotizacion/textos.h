@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,32 +12,68 @@
 
 namespace cotizacion {
 
-enum class Columna { Numero, Material, Forma, Medidas, Piezas, Peso, Precio, Importe };
-inline constexpr std::array<Columna, 8> Columnas{
-    Columna::Numero, Columna::Material, Columna::Forma,  Columna::Medidas,
-    Columna::Piezas, Columna::Peso,     Columna::Precio, Columna::Importe,
+enum class Columna {
+    Numero,
+    Material,
+    Forma,
+    Medidas,
+    Piezas,
+    Peso,
+    Precio,
+    Base,
+    Cortes,
+    PrecioCorte,
+    Descuento,
+    Importe,
+    Nota,
+};
+inline constexpr std::array<Columna, 13> Columnas{
+    Columna::Numero,    Columna::Material, Columna::Forma, Columna::Medidas, Columna::Piezas,
+    Columna::Peso,      Columna::Precio,   Columna::Base,  Columna::Cortes,  Columna::PrecioCorte,
+    Columna::Descuento, Columna::Importe,  Columna::Nota,
 };
 
-// The column's title; the weight and the price name the list's weight unit by its symbol.
-std::u16string Encabezado(Columna columna, int unidadPeso);
-// The same with the weight unit named by `unidad`.
-std::u16string Encabezado(Columna columna, std::u16string_view unidad);
+// Whether the column's cells are numbers, aligned right and pasted as numbers.
+bool EsNumerica(Columna columna);
+
+// The column's title; the weight names the list's weight unit by its symbol, and the prices and
+// the amount the quote's currency ("Precio (USD)").
+std::u16string Encabezado(Columna columna, const Cotizacion& cotizacion);
+// The weight's title with the weight unit named by `unidad` ("Peso (Kg)").
+std::u16string EncabezadoPeso(std::u16string_view unidad);
+
+// What a price is per: "por Kg", "por pieza", "por m".
+std::u16string TextoBase(Base base, int unidadPeso);
+
+// An amount counted in a currency's minor unit, with its `decimales` decimals.
+std::u16string TextoImporte(long double cuenta, int decimales, char16_t separador);
+
+// A date in words: "23 de diciembre de 2026"; empty for no date.
+std::u16string FechaEnPalabras(std::chrono::year_month_day fecha);
 
 // A whole number's digits.
 std::u16string Entero(std::size_t numero);
 
-// A line's cell: the weight by the result's rules without the padding, the amount with two
-// decimals, the dimensions by the shape's measure names ("Diámetro: 10 mm; Largo: 1 m").
+// A line's cell: the weight by the result's rules without the padding, the prices and the amount
+// with the currency's decimals, the dimensions by the shape's measure names ("Diámetro: 10 mm;
+// Largo: 1 m").
 std::u16string Celda(const Cotizacion& cotizacion, std::size_t fila, Columna columna,
                      char16_t separador);
 
-// The totals in the same columns: the total weight, how many lines lack a price and the total
-// amount; the others empty but the material's, which says "Total".
-std::u16string CeldaTotal(const Totales& totales, Columna columna, char16_t separador);
+// The rows under the lines: the subtotal (with the total weight and how many lines lack a
+// price), the IVA at its rate, and the total.
+enum class FilaTotal { Subtotal, Iva, Total };
+inline constexpr std::array<FilaTotal, 3> FilasTotales{FilaTotal::Subtotal, FilaTotal::Iva,
+                                                       FilaTotal::Total};
 
-// The whole list as tab-separated text with a header row and the totals row, lines ended by
-// CR LF, so that a spreadsheet pastes it into columns. The catalogues' texts that a spreadsheet
-// would take for a formula go as texts (ComoTexto).
+// A total row's cell in the lines' columns: its name in the material's, its numbers in the
+// weight's, price's and amount's; the others empty.
+std::u16string CeldaTotal(const Cotizacion& cotizacion, const Totales& totales, FilaTotal fila,
+                          Columna columna, char16_t separador);
+
+// The whole list as tab-separated text with a header row and the total rows, lines ended by
+// CR LF, so that a spreadsheet pastes it into columns: numbers without thousands separators or
+// units. The texts that a spreadsheet would take for a formula go as texts (ComoTexto).
 std::u16string TablaConTabuladores(const Cotizacion& cotizacion, char16_t separador);
 
 // A text a spreadsheet would take for a formula ("=", "+", "-" or "@" first) with "'" before it,

@@ -13,12 +13,13 @@
 namespace {
 
 bool Iguales(const cotizacion::Cotizacion& a, const cotizacion::Cotizacion& b) {
-    if (a.UnidadPeso() != b.UnidadPeso() || a.Cantidad() != b.Cantidad()) {
+    if (a.UnidadPeso() != b.UnidadPeso() || !(a.Datos() == b.Datos()) ||
+        a.Cantidad() != b.Cantidad()) {
         return false;
     }
     for (std::size_t fila = 0; fila < a.Cantidad(); ++fila) {
         if (!(a.Linea(fila) == b.Linea(fila)) || a.Peso(fila) != b.Peso(fila) ||
-            a.Centesimos(fila) != b.Centesimos(fila)) {
+            a.Importe(fila) != b.Importe(fila)) {
             return false;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QLocale>
 #include <QPdfWriter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -9,6 +10,8 @@
 #include <QThread>
 #include <atomic>
 #include <memory>
+
+#include "ventanacotizacion/documento.h"
 
 namespace ventanacotizacion {
 namespace {
@@ -96,6 +99,8 @@ FinImpresion ExportaPdf(QWidget& ventana, const QString& titulo, const QString& 
         return FinImpresion::Fallida;
     }
     QPdfWriter pdf(&archivo);
+    pdf.setPageSize(QPageSize(PapelPorOmision(QLocale())));
+    pdf.setCreator(QStringLiteral("Tarelmo"));
     const FinImpresion fin = ImprimeConAvance(ventana, titulo, html, pdf, espera);
     // Without a commit the temporary file goes away with `archivo`.
     if (fin == FinImpresion::Completa && !archivo.commit()) {

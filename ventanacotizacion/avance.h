@@ -23,7 +23,8 @@ FinImpresion ImprimeConAvance(QWidget& ventana, const QString& titulo, const QSt
                               QPagedPaintDevice& dispositivo,
                               std::chrono::milliseconds espera = EsperaAvance);
 
-// Exports `html` as a PDF file at `ruta` in the same way. The PDF is written to a temporary file
+// Exports `html` as a PDF file at `ruta` in the same way, on the regional settings' paper
+// (PapelPorOmision). The PDF is written to a temporary file
 // beside it and takes the name only when complete, so a cancel or an error leaves a file already
 // there as it was. Fallida when the file could not be written.
 FinImpresion ExportaPdf(QWidget& ventana, const QString& titulo, const QString& html,

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -9,16 +10,46 @@
 #include <QToolTip>
 
 #include "aplicacion/tecladecimal.h"
+#include "ventanacotizacion/modelocotizacion.h"
 
 namespace ventanacotizacion {
 
 QWidget* DelegadoCotizacion::createEditor(QWidget* padre, const QStyleOptionViewItem& opcion,
                                           const QModelIndex& indice) const {
+    const QVariant opciones = indice.data(ModeloCotizacion::RolOpciones);
+    if (opciones.isValid()) {
+        auto* lista = new QComboBox(padre);
+        lista->addItems(opciones.toStringList());
+        // The choice is taken as soon as it is made; the delegate, const here, emits it.
+        auto* delegado = const_cast<DelegadoCotizacion*>(this);
+        connect(lista, &QComboBox::activated, delegado, [delegado, lista] {
+            emit delegado->commitData(lista);
+            emit delegado->closeEditor(lista);
+        });
+        return lista;
+    }
     QWidget* editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
     if (auto* entrada = qobject_cast<QLineEdit*>(editor)) {
         aplicacion::TeclaDecimalRegional(*entrada);
     }
     return editor;
+}
+
+void DelegadoCotizacion::setEditorData(QWidget* editor, const QModelIndex& indice) const {
+    if (auto* lista = qobject_cast<QComboBox*>(editor)) {
+        lista->setCurrentText(indice.data(Qt::EditRole).toString());
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, indice);
+}
+
+void DelegadoCotizacion::setModelData(QWidget* editor, QAbstractItemModel* modelo,
+                                      const QModelIndex& indice) const {
+    if (auto* lista = qobject_cast<QComboBox*>(editor)) {
+        modelo->setData(indice, lista->currentText());
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, modelo, indice);
 }
 
 bool DelegadoCotizacion::helpEvent(QHelpEvent* evento, QAbstractItemView* vista,

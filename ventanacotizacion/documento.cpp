@@ -1,9 +1,12 @@
 #include "ventanacotizacion/documento.h"
 
-#include <QLocale>
 #include <QStringView>
+#include <algorithm>
+#include <array>
 
+#include "cotizacion/moneda.h"
 #include "cotizacion/textos.h"
+#include "numeros/unidades.h"
 #include "recursos/ajustes.h"
 
 namespace ventanacotizacion {
@@ -11,60 +14,253 @@ namespace {
 
 using cotizacion::Columna;
 
-QString Html(const std::u16string& texto) {
+QString Html(std::u16string_view texto) {
     return QStringView(texto).toString().toHtmlEscaped();
 }
 
-QString Celda(const QString& etiqueta, const QString& texto, Columna columna) {
-    const bool numero =
-        columna != Columna::Material && columna != Columna::Forma && columna != Columna::Medidas;
-    return QStringLiteral("<%1 align=\"%2\">%3</%1>")
-        .arg(etiqueta, numero ? QStringLiteral("right") : QStringLiteral("left"), texto);
+QString Html(const char* utf8) {
+    return QString::fromUtf8(utf8).toHtmlEscaped();
+}
+
+// A text of several lines with its line ends kept.
+QString HtmlDeLineas(const std::u16string& texto) {
+    return Html(texto).replace(u'\n', QStringLiteral("<br>"));
+}
+
+// The vendor's letterhead beside the quote's number, date and validity.
+QString Membrete(const cotizacion::DatosCotizacion& datos) {
+    const QString numero = datos.numero.empty()
+                               ? QStringLiteral("COTIZACIÓN")
+                               : QStringLiteral("COTIZACIÓN N.º %1").arg(Html(datos.numero));
+    return QStringLiteral(
+               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+               "<td width=\"64\"><img src=\":/recursos/logo.png\" width=\"56\" height=\"57\"></td>"
+               "<td><span style=\"font-size:15pt; font-weight:bold;\">%1</span><br>%2 &nbsp; "
+               "%3</td>"
+               "<td align=\"right\"><span style=\"font-size:15pt; font-weight:bold;\">%4</span>"
+               "<br>Fecha: %5<br>Válida hasta el %6</td></tr></table>")
+        .arg(Html(ajustes::NombreFabricante), Html(ajustes::LineaTelefono),
+             Html(ajustes::DireccionCorreo), numero, Html(cotizacion::FechaEnPalabras(datos.fecha)),
+             Html(cotizacion::FechaEnPalabras(datos.ValidaHasta())));
+}
+
+// The customer's name, tax number, contact and reference, those given.
+QString Cliente(const cotizacion::DatosCotizacion& datos) {
+    const std::array<std::pair<const char*, const std::u16string*>, 4> renglones{{
+        {"Cliente", &datos.cliente},
+        {"CUIT / NIF / RFC", &datos.identificacionFiscal},
+        {"Atención", &datos.atencion},
+        {"Su referencia", &datos.referenciaCliente},
+    }};
+    QString html;
+    for (const auto& [titulo, valor] : renglones) {
+        if (!valor->empty()) {
+            html += QStringLiteral("<tr><td><b>%1:</b></td><td>%2</td></tr>")
+                        .arg(QString::fromUtf8(titulo), Html(*valor));
+        }
+    }
+    if (html.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">%1</table>").arg(html);
+}
+
+// The document's columns: each line's description gathers its material, shape, dimensions and
+// note; its price says what it is per, its cuts their price.
+enum class Parte { Item, Descripcion, Piezas, Peso, Precio, Cortes, Descuento, Importe };
+constexpr std::array<Parte, 8> Partes{Parte::Item,      Parte::Descripcion, Parte::Piezas,
+                                      Parte::Peso,      Parte::Precio,      Parte::Cortes,
+                                      Parte::Descuento, Parte::Importe};
+
+QString Titulo(Parte parte, const cotizacion::Cotizacion& cotizacion) {
+    const auto encabezado = [&](Columna columna) {
+        return Html(cotizacion::Encabezado(columna, cotizacion));
+    };
+    switch (parte) {
+        case Parte::Item:
+            return QStringLiteral("Ítem");
+        case Parte::Descripcion:
+            return QStringLiteral("Descripción");
+        case Parte::Piezas:
+            return encabezado(Columna::Piezas);
+        case Parte::Peso:
+            return encabezado(Columna::Peso);
+        case Parte::Precio:
+            return encabezado(Columna::Precio);
+        case Parte::Cortes:
+            return encabezado(Columna::Cortes);
+        case Parte::Descuento:
+            return QStringLiteral("Desc.");
+        case Parte::Importe:
+            return encabezado(Columna::Importe);
+    }
+    return {};
+}
+
+QString Descripcion(const cotizacion::LineaCotizacion& linea, const QString& forma,
+                    const QString& medidas) {
+    QStringList codigos;
+    if (!linea.material.uns.empty()) {
+        codigos.append(QStringLiteral("UNS ") + Html(linea.material.uns));
+    }
+    if (!linea.material.wnr.empty()) {
+        codigos.append(QStringLiteral("W.Nr. ") + Html(linea.material.wnr));
+    }
+    QString html = QStringLiteral("<b>%1</b>").arg(Html(linea.material.nombre));
+    if (!codigos.isEmpty()) {
+        html += QStringLiteral(" (%1)").arg(codigos.join(QStringLiteral(", ")));
+    }
+    html += QStringLiteral("<br>%1: %2").arg(forma, medidas);
+    if (!linea.nota.empty()) {
+        html += QStringLiteral("<br><i>%1</i>").arg(Html(linea.nota));
+    }
+    return html;
+}
+
+QString Celda(Parte parte, const cotizacion::Cotizacion& cotizacion, std::size_t fila,
+              char16_t separador) {
+    const auto celda = [&](Columna columna) {
+        return Html(cotizacion::Celda(cotizacion, fila, columna, separador));
+    };
+    const cotizacion::LineaCotizacion& linea = cotizacion.Linea(fila);
+    switch (parte) {
+        case Parte::Item:
+            return celda(Columna::Numero);
+        case Parte::Descripcion:
+            return Descripcion(linea, celda(Columna::Forma), celda(Columna::Medidas));
+        case Parte::Piezas:
+            return celda(Columna::Piezas);
+        case Parte::Peso:
+            return celda(Columna::Peso);
+        case Parte::Precio:
+            return linea.precio.empty()
+                       ? QString()
+                       : celda(Columna::Precio) + QStringLiteral("<br>") + celda(Columna::Base);
+        case Parte::Cortes:
+            if (linea.cortes == u"0") {
+                return {};
+            }
+            return linea.precioCorte.empty() ? celda(Columna::Cortes)
+                                             : celda(Columna::Cortes) + QStringLiteral(" × ") +
+                                                   celda(Columna::PrecioCorte);
+        case Parte::Descuento:
+            return linea.descuento == u"0" ? QString() : celda(Columna::Descuento) + " %";
+        case Parte::Importe:
+            return celda(Columna::Importe);
+    }
+    return {};
+}
+
+QString Tabla(const cotizacion::Cotizacion& cotizacion, char16_t separador) {
+    const auto alineacion = [](Parte parte) {
+        return parte == Parte::Descripcion ? QStringLiteral("left") : QStringLiteral("right");
+    };
+    QString html = QStringLiteral(
+        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
+        "style=\"border-collapse: collapse; border-color: #808080;\"><thead><tr>");
+    for (const Parte parte : Partes) {
+        html += QStringLiteral("<th align=\"%1\" bgcolor=\"#e8e8e8\">%2</th>")
+                    .arg(alineacion(parte), Titulo(parte, cotizacion));
+    }
+    html += QStringLiteral("</tr></thead>");
+    for (std::size_t fila = 0; fila < cotizacion.Cantidad(); ++fila) {
+        html += QStringLiteral("<tr>");
+        for (const Parte parte : Partes) {
+            html += QStringLiteral("<td align=\"%1\">%2</td>")
+                        .arg(alineacion(parte), Celda(parte, cotizacion, fila, separador));
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+// The subtotal, the IVA with its rate and the total, and the lines without a price.
+QString Totales(const cotizacion::Cotizacion& cotizacion, char16_t separador) {
+    const cotizacion::Totales totales = cotizacion.Suma();
+    const QString moneda = Html(cotizacion.Datos().moneda);
+    QString html = QStringLiteral("<table align=\"right\" cellspacing=\"0\" cellpadding=\"2\">");
+    for (const cotizacion::FilaTotal fila : cotizacion::FilasTotales) {
+        const auto celda = [&](Columna columna) {
+            return Html(cotizacion::CeldaTotal(cotizacion, totales, fila, columna, separador));
+        };
+        const bool total = fila == cotizacion::FilaTotal::Total;
+        html +=
+            QStringLiteral(
+                "<tr><td align=\"right\">%1%2:%3</td>"
+                "<td align=\"right\">%1%4 %5%3</td></tr>")
+                .arg(total ? QStringLiteral("<b>") : QString(), celda(Columna::Material),
+                     total ? QStringLiteral("</b>") : QString(), celda(Columna::Importe), moneda);
+    }
+    html += QStringLiteral("</table>");
+    const QString sinPrecio = Html(cotizacion::CeldaTotal(
+        cotizacion, totales, cotizacion::FilaTotal::Subtotal, Columna::Precio, separador));
+    html +=
+        QStringLiteral("<p>Peso total: %1 %2")
+            .arg(Html(cotizacion::CeldaTotal(cotizacion, totales, cotizacion::FilaTotal::Subtotal,
+                                             Columna::Peso, separador)),
+                 Html(numeros::SimbolosPeso[static_cast<std::size_t>(cotizacion.UnidadPeso())]));
+    if (!sinPrecio.isEmpty()) {
+        html += QStringLiteral(" (%1, no incluidas en el importe)").arg(sinPrecio);
+    }
+    return html + QStringLiteral("</p>");
+}
+
+// The currency's code and, for the usual ones, its name: "USD (dólar estadounidense)".
+QString NombreDeMoneda(const std::u16string& codigo) {
+    const auto habitual =
+        std::find_if(cotizacion::MonedasHabituales.begin(), cotizacion::MonedasHabituales.end(),
+                     [&](const cotizacion::Moneda& moneda) { return moneda.codigo == codigo; });
+    if (habitual == cotizacion::MonedasHabituales.end()) {
+        return Html(codigo);
+    }
+    return QStringLiteral("%1 (%2)").arg(Html(codigo), Html(habitual->nombre));
+}
+
+QString Condiciones(const cotizacion::DatosCotizacion& datos) {
+    QString html = QStringLiteral("<p><b>Condiciones</b><br>Precios en %1, sin IVA.")
+                       .arg(NombreDeMoneda(datos.moneda));
+    if (!datos.condicionPago.empty()) {
+        html += QStringLiteral("<br>Condición de pago: %1").arg(Html(datos.condicionPago));
+    }
+    if (!datos.entrega.empty()) {
+        html += QStringLiteral("<br>Entrega: %1").arg(Html(datos.entrega));
+    }
+    html += QStringLiteral("<br>Validez: %1 %2, hasta el %3.</p>")
+                .arg(datos.validezDias)
+                .arg(datos.validezDias == 1 ? QStringLiteral("día") : QStringLiteral("días"),
+                     Html(cotizacion::FechaEnPalabras(datos.ValidaHasta())));
+    if (!datos.observaciones.empty()) {
+        html += QStringLiteral("<p><b>Observaciones</b><br>%1</p>")
+                    .arg(HtmlDeLineas(datos.observaciones));
+    }
+    return html;
 }
 
 }  // namespace
 
-QString DocumentoHtml(const cotizacion::Cotizacion& cotizacion, char16_t separador,
-                      const QDate& fecha) {
-    QString html = QStringLiteral("<html><body>");
-    html += QStringLiteral("<h2>%1</h2>")
-                .arg(QString::fromUtf8(ajustes::NombreFabricante).toHtmlEscaped());
-    html += QStringLiteral("<p>%1 &nbsp; %2</p>")
-                .arg(QString::fromUtf8(ajustes::LineaTelefono).toHtmlEscaped(),
-                     QString::fromUtf8(ajustes::DireccionCorreo).toHtmlEscaped());
-    html += QStringLiteral("<h3>Cotización</h3>");
-    html +=
-        QStringLiteral("<p>Fecha: %1</p>")
-            .arg(
-                QLocale(QLocale::Spanish).toString(fecha, QStringLiteral("d 'de' MMMM 'de' yyyy")));
+QString DocumentoHtml(const cotizacion::Cotizacion& cotizacion, char16_t separador) {
+    const cotizacion::DatosCotizacion& datos = cotizacion.Datos();
+    return QStringLiteral("<html><body>") + Membrete(datos) + QStringLiteral("<hr>") +
+           Cliente(datos) + QStringLiteral("<p></p>") + Tabla(cotizacion, separador) +
+           Totales(cotizacion, separador) + Condiciones(datos) +
+           QStringLiteral(
+               "<p><small>Los pesos son teóricos: se calculan con las medidas indicadas y el "
+               "peso específico de cada material, y el peso real puede diferir.</small></p>"
+               "</body></html>");
+}
 
-    html += QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>");
-    for (const Columna columna : cotizacion::Columnas) {
-        html += Celda(QStringLiteral("th"),
-                      Html(cotizacion::Encabezado(columna, cotizacion.UnidadPeso())), columna);
-    }
-    html += QStringLiteral("</tr>");
-    for (std::size_t fila = 0; fila < cotizacion.Cantidad(); ++fila) {
-        html += QStringLiteral("<tr>");
-        for (const Columna columna : cotizacion::Columnas) {
-            html += Celda(QStringLiteral("td"),
-                          Html(cotizacion::Celda(cotizacion, fila, columna, separador)), columna);
-        }
-        html += QStringLiteral("</tr>");
-    }
-    const cotizacion::Totales totales = cotizacion.Suma();
-    html += QStringLiteral("<tr>");
-    for (const Columna columna : cotizacion::Columnas) {
-        html += Celda(QStringLiteral("th"),
-                      Html(cotizacion::CeldaTotal(totales, columna, separador)), columna);
-    }
-    html += QStringLiteral("</tr></table>");
-
-    html += QStringLiteral(
-        "<p>Los pesos son teóricos: se calculan con las medidas indicadas y el peso específico "
-        "de cada material, y el peso real puede diferir.</p>");
-    return html + QStringLiteral("</body></html>");
+QPageSize::PageSizeId PapelPorOmision(const QLocale& region) {
+    constexpr std::array Carta{
+        QLocale::UnitedStates, QLocale::Canada,     QLocale::Mexico,
+        QLocale::Guatemala,    QLocale::Belize,     QLocale::Honduras,
+        QLocale::ElSalvador,   QLocale::Nicaragua,  QLocale::CostaRica,
+        QLocale::Panama,       QLocale::Chile,      QLocale::Colombia,
+        QLocale::Venezuela,    QLocale::PuertoRico, QLocale::DominicanRepublic,
+        QLocale::Philippines,
+    };
+    return std::find(Carta.begin(), Carta.end(), region.territory()) != Carta.end()
+               ? QPageSize::Letter
+               : QPageSize::A4;
 }
 
 }  // namespace ventanacotizacion

@@ -1,16 +1,23 @@
-// The quote as a printed document: the vendor's name and contact line as the main window shows
-// them, the date, the list with its totals, and a line that says the weights are theoretical.
+// The quote as a document a customer receives: the vendor's letterhead (logo, name and contact
+// line), the quote's number, date and validity, the customer, the lines with their terms under a
+// header repeated on every page, the subtotal, IVA and total in the quote's currency, the
+// conditions, the observations, and a line that says the weights are theoretical.
 #pragma once
 
-#include <QDate>
+#include <QLocale>
+#include <QPageSize>
 #include <QString>
 
 #include "cotizacion/cotizacion.h"
 
 namespace ventanacotizacion {
 
-// The document as HTML for a QTextDocument, numbers with `separador`, the date in Spanish.
-QString DocumentoHtml(const cotizacion::Cotizacion& cotizacion, char16_t separador,
-                      const QDate& fecha);
+// The document as HTML for a QTextDocument, numbers with `separador`, dates in Spanish words.
+QString DocumentoHtml(const cotizacion::Cotizacion& cotizacion, char16_t separador);
+
+// The paper a document is laid out on by default: Letter where the regional settings of
+// `region` use it (North and Central America, Chile, Colombia, Venezuela, the Philippines), A4
+// elsewhere.
+QPageSize::PageSizeId PapelPorOmision(const QLocale& region);
 
 }  // namespace ventanacotizacion

@@ -1,10 +1,13 @@
 #include "ventanacotizacion/modelocotizacion.h"
 
+#include <QDate>
+#include <QStringList>
 #include <QStringView>
 #include <utility>
 
 #include "aplicacion/regional.h"
 #include "cotizacion/textos.h"
+#include "ventanacotizacion/fecha.h"
 
 namespace ventanacotizacion {
 namespace {
@@ -19,18 +22,32 @@ int Seccion(Columna columna) {
     return static_cast<int>(columna);
 }
 
-bool EsNumero(Columna columna) {
-    return columna == Columna::Numero || columna == Columna::Piezas || columna == Columna::Peso ||
-           columna == Columna::Precio || columna == Columna::Importe;
-}
-
 QString Texto(const std::u16string& texto) {
     return QStringView(texto).toString();
 }
 
+// The bases a line's price can have: by metre only where it has a length.
+std::vector<cotizacion::Base> Bases(const cotizacion::LineaCotizacion& linea) {
+    std::vector<cotizacion::Base> bases{cotizacion::Base::Peso, cotizacion::Base::Pieza};
+    if (cotizacion::TieneLargo(linea.forma)) {
+        bases.push_back(cotizacion::Base::Metro);
+    }
+    return bases;
+}
+
+// `datos` dated today if they have no date.
+cotizacion::DatosCotizacion FechadosHoy(cotizacion::DatosCotizacion datos) {
+    if (!datos.fecha.ok()) {
+        datos.fecha = Fecha(QDate::currentDate());
+    }
+    return datos;
+}
+
 }  // namespace
 
-ModeloCotizacion::ModeloCotizacion(QObject* padre) : QAbstractTableModel(padre) {}
+ModeloCotizacion::ModeloCotizacion(QObject* padre) : QAbstractTableModel(padre) {
+    lista.FijaDatos(FechadosHoy(lista.Datos()));
+}
 
 int ModeloCotizacion::rowCount(const QModelIndex& padre) const {
     return padre.isValid() ? 0 : static_cast<int>(lista.Cantidad());
@@ -50,9 +67,21 @@ QVariant ModeloCotizacion::data(const QModelIndex& indice, int rol) const {
         case Qt::EditRole:
             return Texto(cotizacion::Celda(lista, static_cast<std::size_t>(indice.row()), columna,
                                            aplicacion::SeparadorDecimal()));
+        case RolOpciones: {
+            if (columna != Columna::Base) {
+                return {};
+            }
+            QStringList opciones;
+            for (const cotizacion::Base base :
+                 Bases(lista.Linea(static_cast<std::size_t>(indice.row())))) {
+                opciones.append(Texto(cotizacion::TextoBase(base, lista.UnidadPeso())));
+            }
+            return opciones;
+        }
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(Qt::AlignVCenter |
-                                       (EsNumero(columna) ? Qt::AlignRight : Qt::AlignLeft));
+            return QVariant::fromValue(
+                Qt::AlignVCenter |
+                (cotizacion::EsNumerica(columna) ? Qt::AlignRight : Qt::AlignLeft));
         default:
             return {};
     }
@@ -62,13 +91,14 @@ QVariant ModeloCotizacion::headerData(int seccion, Qt::Orientation orientacion, 
     if (orientacion != Qt::Horizontal || rol != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(seccion, orientacion, rol);
     }
-    return Texto(cotizacion::Encabezado(ColumnaDe(seccion), lista.UnidadPeso()));
+    return Texto(cotizacion::Encabezado(ColumnaDe(seccion), lista));
 }
 
 Qt::ItemFlags ModeloCotizacion::flags(const QModelIndex& indice) const {
     Qt::ItemFlags banderas = QAbstractTableModel::flags(indice);
     const Columna columna = ColumnaDe(indice.column());
-    if (columna == Columna::Piezas || columna == Columna::Precio) {
+    if (columna != Columna::Numero && columna != Columna::Material && columna != Columna::Forma &&
+        columna != Columna::Medidas && columna != Columna::Peso && columna != Columna::Importe) {
         banderas |= Qt::ItemIsEditable;
     }
     return banderas;
@@ -82,11 +112,7 @@ bool ModeloCotizacion::setData(const QModelIndex& indice, const QVariant& valor,
     const auto fila = static_cast<std::size_t>(indice.row());
     const cotizacion::LineaCotizacion antes = lista.Linea(fila);
     const std::u16string tecleado = texto.toStdU16String();
-    const char16_t separador = aplicacion::SeparadorDecimal();
-    const Columna columna = ColumnaDe(indice.column());
-    const cotizacion::Resultado resultado = columna == Columna::Piezas
-                                                ? lista.FijaPiezas(fila, tecleado, separador)
-                                                : lista.FijaPrecio(fila, tecleado, separador);
+    const cotizacion::Resultado resultado = Fija(fila, ColumnaDe(indice.column()), tecleado);
     if (!resultado) {
         emit Rechazado(indice, texto, *resultado.rechazo);
         return false;
@@ -97,6 +123,50 @@ bool ModeloCotizacion::setData(const QModelIndex& indice, const QVariant& valor,
     emit dataChanged(index(indice.row(), 0), index(indice.row(), columnCount() - 1));
     AlCambiar();
     return true;
+}
+
+cotizacion::Resultado ModeloCotizacion::Fija(std::size_t fila, Columna columna,
+                                             const std::u16string& texto) {
+    const char16_t separador = aplicacion::SeparadorDecimal();
+    switch (columna) {
+        case Columna::Piezas:
+            return lista.FijaPiezas(fila, texto, separador);
+        case Columna::Precio:
+            return lista.FijaPrecio(fila, texto, separador);
+        case Columna::Base:
+            for (const cotizacion::Base base : Bases(lista.Linea(fila))) {
+                if (texto == cotizacion::TextoBase(base, lista.UnidadPeso())) {
+                    return lista.FijaBase(fila, base);
+                }
+            }
+            return cotizacion::Rechazo{cotizacion::Dato::Base, cotizacion::Motivo::SinLargo};
+        case Columna::Cortes:
+            return lista.FijaCortes(fila, texto, separador);
+        case Columna::PrecioCorte:
+            return lista.FijaPrecioCorte(fila, texto, separador);
+        case Columna::Descuento:
+            return lista.FijaDescuento(fila, texto, separador);
+        case Columna::Nota:
+            lista.FijaNota(fila, texto);
+            return {};
+        default:
+            return {};
+    }
+}
+
+cotizacion::Resultado ModeloCotizacion::FijaDatos(cotizacion::DatosCotizacion datos) {
+    const bool mismaMoneda = datos.moneda == lista.Datos().moneda;
+    if (auto fijados = lista.FijaDatos(std::move(datos)); !fijados) {
+        return fijados;
+    }
+    if (!mismaMoneda) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        if (rowCount() > 0) {
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        }
+    }
+    AlCambiar();
+    return {};
 }
 
 cotizacion::Resultado ModeloCotizacion::Agrega(cotizacion::LineaCotizacion linea) {
@@ -173,6 +243,7 @@ void ModeloCotizacion::CambiaUnidad(cotizacion::Cotizacion enOtraUnidad) {
 }
 
 void ModeloCotizacion::Reemplaza(cotizacion::Cotizacion abierta) {
+    abierta.FijaDatos(FechadosHoy(abierta.Datos()));
     PonLista(std::move(abierta));
     modificada = false;
     emit Cambiada();

@@ -1,7 +1,8 @@
 // The quote list as a table for the quote window: one row a line, the columns of
-// cotizacion::Columnas, texts with the user's decimal separator. The pieces and the price are
-// typed in their cells; a value the quote cannot hold is refused (Rechazado) and the cell keeps
-// its value. Removed lines can be put back, the last first. The list lives as long as the
+// cotizacion::Columnas, texts with the user's decimal separator. The pieces, the price and its
+// basis, the cuts, their price, the discount and the note are typed in their cells; a value the
+// quote cannot hold is refused (Rechazado) and the cell keeps its value. The quote's header is
+// set as a whole. Removed lines can be put back, the last first. The list lives as long as the
 // model, which the main window keeps for the whole run.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cotizacion/cotizacion.h"
+#include "cotizacion/textos.h"
 
 namespace ventanacotizacion {
 
@@ -17,6 +19,10 @@ class ModeloCotizacion : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // The texts a cell may take, where it offers a choice (the price's basis): a QStringList.
+    static constexpr int RolOpciones = Qt::UserRole;
+
+    // An empty list dated today.
     explicit ModeloCotizacion(QObject* padre = nullptr);
 
     const cotizacion::Cotizacion& Cotizacion() const { return lista; }
@@ -34,8 +40,10 @@ public:
     // Puts the same list in another weight unit (cotizacion::Cotizacion::EnUnidad) in place of
     // this one.
     void CambiaUnidad(cotizacion::Cotizacion enOtraUnidad);
-    // Puts an opened list in place of this one, as saved.
+    // Puts an opened list in place of this one, as saved; dated today when its file had no date.
     void Reemplaza(cotizacion::Cotizacion abierta);
+    // The quote's header in place of its own, unless the quote refuses it.
+    cotizacion::Resultado FijaDatos(cotizacion::DatosCotizacion datos);
 
     int rowCount(const QModelIndex& padre = {}) const override;
     int columnCount(const QModelIndex& padre = {}) const override;
@@ -46,12 +54,16 @@ public:
     bool setData(const QModelIndex& indice, const QVariant& valor, int rol = Qt::EditRole) override;
 
 signals:
-    // A line, its order, a price or the unit changed: the totals are to be shown again.
+    // A line, its order, a price, the unit or the header changed: the totals are to be shown
+    // again.
     void Cambiada();
     // The text typed into a cell was refused, and why.
     void Rechazado(const QModelIndex& indice, const QString& texto, cotizacion::Rechazo rechazo);
 
 private:
+    // The text typed into line `fila`'s cell of `columna`, given to the quote.
+    cotizacion::Resultado Fija(std::size_t fila, cotizacion::Columna columna,
+                               const std::u16string& texto);
     void AlCambiar();
     // The lines from `fila` on have new numbers.
     void RenumeraDesde(int fila);

@@ -10,10 +10,10 @@ namespace ventanacotizacion {
 namespace {
 
 // QTextDocument::print's margins: 2 cm around the text, 2 mm on a device that has none, and
-// 5 points between the text and the page number.
+// 5 points between the text and the page's foot.
 constexpr qreal MargenTextoCm = 2;
 constexpr qreal MargenDispositivoMm = 2;
-constexpr qreal SobreNumeroPt = 5;
+constexpr qreal SobrePiePt = 5;
 
 // The pages of a document of `paginas` pages that `rangos` names, all of them when it is empty.
 QList<int> PaginasElegidas(const QPageRanges& rangos, int paginas) {
@@ -27,7 +27,7 @@ QList<int> PaginasElegidas(const QPageRanges& rangos, int paginas) {
 }
 
 // Paints page `pagina` of `documento`, laid out in pages of `texto`'s size, into `texto` on the
-// device, and its number under the text's bottom right corner.
+// device, and "Página 2 de 5" under the text's bottom right corner.
 void PintaPagina(QPainter& pintor, const QTextDocument& documento, int pagina,
                  const QRectF& texto) {
     const QRectF vista(0, (pagina - 1) * texto.height(), texto.width(), texto.height());
@@ -43,11 +43,11 @@ void PintaPagina(QPainter& pintor, const QTextDocument& documento, int pagina,
 
     pintor.save();
     pintor.setFont(documento.defaultFont());
-    const QString numero = QString::number(pagina);
-    const qreal sobreNumero = SobreNumeroPt * pintor.device()->logicalDpiY() / 72;
-    pintor.drawText(QPointF(texto.right() - pintor.fontMetrics().horizontalAdvance(numero),
-                            texto.bottom() + sobreNumero + pintor.fontMetrics().ascent()),
-                    numero);
+    const QString pie = QStringLiteral("Página %1 de %2").arg(pagina).arg(documento.pageCount());
+    const qreal sobrePie = SobrePiePt * pintor.device()->logicalDpiY() / 72;
+    pintor.drawText(QPointF(texto.right() - pintor.fontMetrics().horizontalAdvance(pie),
+                            texto.bottom() + sobrePie + pintor.fontMetrics().ascent()),
+                    pie);
     pintor.restore();
 }
 

@@ -1,5 +1,5 @@
 // A document printed page by page as QTextDocument::print lays it out on a paged device (2 cm
-// margins, the page number under the bottom right corner of the text), asking a callback before
+// margins, "Página 2 de 5" under the bottom right corner of the text), asking a callback before
 // each step so that a long print can show its progress and stop. It touches no widget: the quote
 // window runs it on a thread of its own (avance.h).
 #pragma once

@@ -2,18 +2,23 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStringView>
 #include <QTimer>
 #include <algorithm>
@@ -22,6 +27,8 @@
 #include "aplicacion/accesibilidad.h"
 #include "aplicacion/mensajes.h"
 #include "aplicacion/regional.h"
+#include "aplicacion/tecladecimal.h"
+#include "cotizacion/moneda.h"
 #include "cotizacion/textos.h"
 #include "numeros/unidades.h"
 #include "ui_ventanacotizacion.h"
@@ -29,6 +36,7 @@
 #include "ventanacotizacion/avance.h"
 #include "ventanacotizacion/delegado.h"
 #include "ventanacotizacion/documento.h"
+#include "ventanacotizacion/fecha.h"
 
 namespace ventanacotizacion {
 namespace {
@@ -122,7 +130,110 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     connect(ui->botImprimir, &QPushButton::clicked, this, &VentanaCotizacion::Imprimir);
     connect(ui->botExportarPdf, &QPushButton::clicked, this, &VentanaCotizacion::ExportarPdf);
     connect(ui->botCerrar, &QPushButton::clicked, this, &QWidget::close);
+
+    for (const cotizacion::Moneda& moneda : cotizacion::MonedasHabituales) {
+        ui->comboMoneda->addItem(Texto(std::u16string(moneda.codigo)));
+        ui->comboMoneda->setItemData(ui->comboMoneda->count() - 1,
+                                     Texto(std::u16string(moneda.nombre)), Qt::ToolTipRole);
+    }
+    aplicacion::TeclaDecimalRegional(*ui->editIva);
+    for (QLineEdit* campo :
+         {ui->editCliente, ui->editIdentificacion, ui->editAtencion, ui->editReferencia,
+          ui->editNumero, ui->editIva, ui->editPago, ui->editEntrega}) {
+        connect(campo, &QLineEdit::editingFinished, this, &VentanaCotizacion::TomaDatos);
+    }
+    connect(ui->comboMoneda->lineEdit(), &QLineEdit::editingFinished, this,
+            &VentanaCotizacion::TomaDatos);
+    connect(ui->comboMoneda, &QComboBox::activated, this, &VentanaCotizacion::TomaDatos);
+    connect(ui->editFecha, &QDateEdit::dateChanged, this, &VentanaCotizacion::TomaDatos);
+    connect(ui->spinValidez, &QSpinBox::valueChanged, this, &VentanaCotizacion::TomaDatos);
+    connect(ui->textoObservaciones, &QPlainTextEdit::textChanged, this,
+            &VentanaCotizacion::TomaDatos);
+    connect(&modelo, &QAbstractItemModel::modelReset, this, &VentanaCotizacion::MuestraDatos);
+    MuestraDatos();
     MuestraTotales();
+}
+
+void VentanaCotizacion::MuestraDatos() {
+    const cotizacion::DatosCotizacion& datos = modelo.Cotizacion().Datos();
+    const QSignalBlocker bloqueos[] = {
+        QSignalBlocker(ui->editFecha), QSignalBlocker(ui->spinValidez),
+        QSignalBlocker(ui->comboMoneda), QSignalBlocker(ui->textoObservaciones)};
+    ui->editCliente->setText(Texto(datos.cliente));
+    ui->editIdentificacion->setText(Texto(datos.identificacionFiscal));
+    ui->editAtencion->setText(Texto(datos.atencion));
+    ui->editReferencia->setText(Texto(datos.referenciaCliente));
+    ui->editNumero->setText(Texto(datos.numero));
+    ui->editFecha->setDate(FechaQt(datos.fecha));
+    ui->spinValidez->setValue(datos.validezDias);
+    ui->validaHasta->setText(QStringLiteral("vence el ") +
+                             Texto(cotizacion::FechaEnPalabras(datos.ValidaHasta())));
+    ui->comboMoneda->setCurrentText(Texto(datos.moneda));
+    ui->editIva->setText(
+        Texto(cotizacion::ConSeparador(datos.iva, aplicacion::SeparadorDecimal())));
+    ui->editPago->setText(Texto(datos.condicionPago));
+    ui->editEntrega->setText(Texto(datos.entrega));
+    if (ui->textoObservaciones->toPlainText() != Texto(datos.observaciones)) {
+        ui->textoObservaciones->setPlainText(Texto(datos.observaciones));
+    }
+}
+
+void VentanaCotizacion::TomaDatos() {
+    const cotizacion::Cotizacion& lista = modelo.Cotizacion();
+    cotizacion::DatosCotizacion datos = lista.Datos();
+    datos.cliente = ui->editCliente->text().toStdU16String();
+    datos.identificacionFiscal = ui->editIdentificacion->text().toStdU16String();
+    datos.atencion = ui->editAtencion->text().toStdU16String();
+    datos.referenciaCliente = ui->editReferencia->text().toStdU16String();
+    datos.numero = ui->editNumero->text().toStdU16String();
+    datos.fecha = Fecha(ui->editFecha->date());
+    datos.validezDias = ui->spinValidez->value();
+    datos.moneda = ui->comboMoneda->currentText().trimmed().toUpper().toStdU16String();
+    datos.condicionPago = ui->editPago->text().toStdU16String();
+    datos.entrega = ui->editEntrega->text().toStdU16String();
+    datos.observaciones = ui->textoObservaciones->toPlainText().toStdU16String();
+    const std::u16string iva = ui->editIva->text().toStdU16String();
+    const auto tasa =
+        cotizacion::LeePorcentaje(iva, aplicacion::SeparadorDecimal(), cotizacion::Dato::Iva);
+    std::optional<cotizacion::Rechazo> rechazo;
+    if (const auto* rechazada = std::get_if<cotizacion::Rechazo>(&tasa)) {
+        rechazo = *rechazada;
+    } else {
+        datos.iva = std::get<std::u16string>(tasa);
+    }
+    if (datos == lista.Datos() && !rechazo) {
+        MuestraDatos();  // the same values, perhaps written otherwise
+        return;
+    }
+    if (!rechazo && datos.moneda != lista.Datos().moneda && lista.RedondeaPrecios(datos.moneda)) {
+        const QString pregunta =
+            QStringLiteral(
+                "Los importes en %1 no tienen centavos: los precios de la cotización se "
+                "redondearán a unidades enteras.")
+                .arg(Texto(datos.moneda));
+        if (!aplicacion::Confirma(this, pregunta, QStringLiteral("Redondear los precios"),
+                                  QStringLiteral("Moneda"))) {
+            MuestraDatos();
+            return;
+        }
+    }
+    if (!rechazo) {
+        rechazo = modelo.FijaDatos(datos).rechazo;
+    }
+    if (rechazo) {
+        const std::u16string valor = rechazo->dato == cotizacion::Dato::Iva ? iva : datos.moneda;
+        QString mensaje = aplicacion::Oracion(Texto(cotizacion::Explicacion(*rechazo, valor)));
+        const std::u16string consejo =
+            cotizacion::ConsejoSeparador(valor, aplicacion::SeparadorDecimal());
+        if (!consejo.empty()) {
+            mensaje += QStringLiteral(": ") + Texto(consejo);
+        }
+        MuestraDatos();
+        aplicacion::Informa(this, mensaje + QStringLiteral(". Se mantiene la anterior."),
+                            QStringLiteral("Datos de la cotización"));
+        return;
+    }
+    MuestraDatos();
 }
 
 VentanaCotizacion::~VentanaCotizacion() = default;
@@ -212,12 +323,20 @@ void VentanaCotizacion::MuestraTotales() {
     const cotizacion::Cotizacion& lista = modelo.Cotizacion();
     const cotizacion::Totales totales = lista.Suma();
     const char16_t separador = aplicacion::SeparadorDecimal();
-    const auto total = [&](cotizacion::Columna columna) {
-        return Texto(cotizacion::CeldaTotal(totales, columna, separador));
+    const auto total = [&](cotizacion::FilaTotal fila, cotizacion::Columna columna) {
+        return Texto(cotizacion::CeldaTotal(lista, totales, fila, columna, separador));
     };
-    ui->totalPeso->setText(total(cotizacion::Columna::Peso) + u' ' + Simbolo(lista.UnidadPeso()));
-    ui->totalImporte->setText(total(cotizacion::Columna::Importe));
-    const QString sinPrecio = total(cotizacion::Columna::Precio);
+    const auto importe = [&](cotizacion::FilaTotal fila) {
+        return total(fila, cotizacion::Columna::Importe) + u' ' + Texto(lista.Datos().moneda);
+    };
+    using cotizacion::FilaTotal;
+    ui->totalPeso->setText(total(FilaTotal::Subtotal, cotizacion::Columna::Peso) + u' ' +
+                           Simbolo(lista.UnidadPeso()));
+    ui->subtotal->setText(importe(FilaTotal::Subtotal));
+    ui->etiquetaTotalIva->setText(total(FilaTotal::Iva, cotizacion::Columna::Material) + u':');
+    ui->totalIva->setText(importe(FilaTotal::Iva));
+    ui->totalImporte->setText(importe(FilaTotal::Total));
+    const QString sinPrecio = total(FilaTotal::Subtotal, cotizacion::Columna::Precio);
     ui->sinPrecio->setText(sinPrecio.isEmpty() ? QString() : u'(' + sinPrecio + u')');
     const bool conLineas = lista.Cantidad() > 0;
     for (QPushButton* boton : {ui->botSubir, ui->botBajar, ui->botQuitar, ui->botCopiarTabla,
@@ -293,7 +412,7 @@ void VentanaCotizacion::DeshacerQuitar() {
 void VentanaCotizacion::CambiaUnidad(int unidad) {
     const cotizacion::Cotizacion& lista = modelo.Cotizacion();
     if (unidad != lista.UnidadPeso()) {
-        auto enUnidad = lista.TienePrecios()
+        auto enUnidad = lista.TienePreciosPorPeso()
                             ? PreguntaPorPrecios(unidad)
                             : std::optional(lista.EnUnidad(unidad, cotizacion::Precios::Mantener));
         if (enUnidad) {
@@ -319,11 +438,12 @@ VentanaCotizacion::PreguntaPorPrecios(int unidad) {
     auto mantenida = lista.EnUnidad(unidad, cotizacion::Precios::Mantener);
     const char16_t separador = aplicacion::SeparadorDecimal();
     const auto importe = [separador](const cotizacion::Cotizacion& cotizacion) {
-        return Texto(
-            cotizacion::CeldaTotal(cotizacion.Suma(), cotizacion::Columna::Importe, separador));
+        return Texto(cotizacion::CeldaTotal(cotizacion, cotizacion.Suma(),
+                                            cotizacion::FilaTotal::Subtotal,
+                                            cotizacion::Columna::Importe, separador));
     };
     const QString antes = importe(lista);
-    // What the total becomes in a list in the new unit, or why there is none.
+    // What the subtotal becomes in a list in the new unit, or why there is none.
     const auto despues =
         [&](const std::variant<cotizacion::Cotizacion, cotizacion::Rechazo>& enUnidad) {
             const auto* cambiada = std::get_if<cotizacion::Cotizacion>(&enUnidad);
@@ -333,9 +453,8 @@ VentanaCotizacion::PreguntaPorPrecios(int unidad) {
                     "muestra la cotización");
             }
             const QString total = importe(*cambiada);
-            return total == antes
-                       ? QStringLiteral("el importe total queda en %1").arg(antes)
-                       : QStringLiteral("el importe total pasa de %1 a %2").arg(antes, total);
+            return total == antes ? QStringLiteral("el subtotal queda en %1").arg(antes)
+                                  : QStringLiteral("el subtotal pasa de %1 a %2").arg(antes, total);
         };
     const QString de = Simbolo(lista.UnidadPeso());
     const QString a = Simbolo(unidad);
@@ -346,9 +465,11 @@ VentanaCotizacion::PreguntaPorPrecios(int unidad) {
                      QMessageBox::NoButton, this);
     caja.setInformativeText(
         QStringLiteral("Convertir los precios: cada uno pasa a su equivalente por %1, redondeado "
-                       "a centésimos; %2.\n\nMantener los precios: cada uno queda como está, "
-                       "ahora por %1; %3.")
-            .arg(a, despues(convertida), despues(mantenida)));
+                       "a %2; %3.\n\nMantener los precios: cada uno queda como está, ahora por "
+                       "%1; %4.")
+            .arg(a,
+                 lista.Decimales() == 0 ? QStringLiteral("unidades") : QStringLiteral("centésimos"),
+                 despues(convertida), despues(mantenida)));
     QPushButton* convertir =
         caja.addButton(QStringLiteral("&Convertir los precios"), QMessageBox::AcceptRole);
     QPushButton* mantener =
@@ -467,15 +588,14 @@ void VentanaCotizacion::Abrir() {
 
 void VentanaCotizacion::Imprimir() {
     QPrinter impresora;
+    impresora.setPageSize(QPageSize(PapelPorOmision(QLocale())));
     QPrintDialog dialogo(&impresora, this);
     dialogo.setWindowTitle(QStringLiteral("Imprimir cotización"));
     if (dialogo.exec() != QDialog::Accepted) {
         return;
     }
-    ImprimeConAvance(
-        *this, QStringLiteral("Imprimir cotización"),
-        DocumentoHtml(modelo.Cotizacion(), aplicacion::SeparadorDecimal(), QDate::currentDate()),
-        impresora);
+    ImprimeConAvance(*this, QStringLiteral("Imprimir cotización"),
+                     DocumentoHtml(modelo.Cotizacion(), aplicacion::SeparadorDecimal()), impresora);
 }
 
 void VentanaCotizacion::ExportarPdf() {
@@ -486,8 +606,7 @@ void VentanaCotizacion::ExportarPdf() {
     if (ruta.isEmpty()) {
         return;
     }
-    const QString html =
-        DocumentoHtml(modelo.Cotizacion(), aplicacion::SeparadorDecimal(), QDate::currentDate());
+    const QString html = DocumentoHtml(modelo.Cotizacion(), aplicacion::SeparadorDecimal());
     if (ExportaPdf(*this, QStringLiteral("Exportar cotización como PDF"), html, ruta) ==
         FinImpresion::Fallida) {
         aplicacion::Informa(this, QStringLiteral("No se pudo escribir «%1».").arg(Nombre(ruta)),

@@ -1,6 +1,7 @@
-// The quote window "Cotización" (layout in ventanacotizacion.ui): the lines added from the
-// calculator with their prices and amounts, the totals, and the buttons that reorder and remove
-// lines, copy the table, save, open, print and export it. Delete removes the chosen line,
+// The quote window "Cotización" (layout in ventanacotizacion.ui): on one page the lines added
+// from the calculator with their prices, terms and amounts and the totals with IVA, on another
+// the quote's header and conditions, and the buttons that reorder and remove lines, copy the
+// table, save, open, print and export it. Delete removes the chosen line,
 // Ctrl+Z puts the last one removed back, Escape closes the window. It first opens beside the
 // main window, then where and as large as it was left; it blocks nothing, and closing it only
 // hides it, since the list belongs to the main window's model.
@@ -58,6 +59,11 @@ private:
     // true when they were saved or let go.
     bool PreguntaSiGuardar(bool cancelable);
     void MuestraTotales();
+    // Fills the header's fields from the quote.
+    void MuestraDatos();
+    // Gives the quote the header's fields as they are; a value it refuses is named, and the
+    // fields show the quote's again.
+    void TomaDatos();
     void AlRechazar(const QModelIndex& indice, const QString& texto, cotizacion::Rechazo rechazo);
     // The list's weight unit chosen in its list; asks what to do with the prices, if any.
     void CambiaUnidad(int unidad);

@@ -72,7 +72,7 @@ TEST_P(ImporteDeUnaLinea, PesaEnLaUnidadYRedondeaElImporte) {
     cotizacion.Agrega(LineaDeGramos(fila.gramos));
     ASSERT_TRUE(cotizacion.FijaPrecio(0, fila.precio, fila.separador));
     EXPECT_EQ(cotizacion.Peso(0), fila.peso);
-    EXPECT_EQ(cotizacion.Centesimos(0), fila.centesimos);
+    EXPECT_EQ(cotizacion.Importe(0), fila.centesimos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, ImporteDeUnaLinea, testing::ValuesIn(Importes),
@@ -134,6 +134,31 @@ const ValorRechazado ValoresRechazados[] = {
     {"PiezasQueDesbordanElPeso", Dato::Piezas, u"1e306", u'.', PiezasQue(Motivo::DemasiadoGrande)},
     {"PiezasQueDanUnMillonDeToneladas", Dato::Piezas, u"2e9", u'.',
      PiezasQue(Motivo::PesoDemasiadoGrande)},
+    {"CortesConDecimales", Dato::Cortes, u"1.5", u'.', {Dato::Cortes, Motivo::NoEsEntero}},
+    {"CortesNegativos", Dato::Cortes, u"-1", u'.', {Dato::Cortes, Motivo::NoEsEntero}},
+    {"CortesCuyoImporteNoCabe", Dato::Cortes, u"1e14", u'.',
+     PrecioQue(Motivo::ImporteDemasiadoGrande)},
+    {"PrecioPorCorteNegativo",
+     Dato::PrecioCorte,
+     u"-2",
+     u'.',
+     {Dato::PrecioCorte, Motivo::Negativo}},
+    {"PrecioPorCorteEnLetras",
+     Dato::PrecioCorte,
+     u"dos",
+     u'.',
+     {Dato::PrecioCorte, Motivo::NoEsNumero}},
+    {"DescuentoDeMasDeCien",
+     Dato::Descuento,
+     u"100.5",
+     u'.',
+     {Dato::Descuento, Motivo::FueraDeRango}},
+    {"DescuentoNegativo", Dato::Descuento, u"-5", u'.', {Dato::Descuento, Motivo::FueraDeRango}},
+    {"DescuentoConComaEnConfiguracionDePunto",
+     Dato::Descuento,
+     u"2,5",
+     u'.',
+     {Dato::Descuento, Motivo::NoEsNumero}},
 };
 
 class ValorInvalido : public testing::TestWithParam<ValorRechazado> {};
@@ -145,11 +170,24 @@ TEST_P(ValorInvalido, SeRechazaYQuedaLaLinea) {
     LineaCotizacion linea =
         Linea(Acero304, BarraRedonda, {u"10", u"0", u"1000"}, {mm, mm, mm}, u"10");
     linea.precio = u"3";
+    linea.precioCorte = u"1";
     ASSERT_TRUE(cotizacion.Agrega(linea));
     const LineaCotizacion antes = cotizacion.Linea(0);
-    const Resultado resultado = fila.tecleado == Dato::Precio
-                                    ? cotizacion.FijaPrecio(0, fila.texto, fila.separador)
-                                    : cotizacion.FijaPiezas(0, fila.texto, fila.separador);
+    const auto teclea = [&]() {
+        switch (fila.tecleado) {
+            case Dato::Piezas:
+                return cotizacion.FijaPiezas(0, fila.texto, fila.separador);
+            case Dato::Cortes:
+                return cotizacion.FijaCortes(0, fila.texto, fila.separador);
+            case Dato::PrecioCorte:
+                return cotizacion.FijaPrecioCorte(0, fila.texto, fila.separador);
+            case Dato::Descuento:
+                return cotizacion.FijaDescuento(0, fila.texto, fila.separador);
+            default:
+                return cotizacion.FijaPrecio(0, fila.texto, fila.separador);
+        }
+    };
+    const Resultado resultado = teclea();
     EXPECT_EQ(resultado.rechazo, fila.rechazo);
     EXPECT_EQ(cotizacion.Linea(0), antes);
 }
@@ -231,7 +269,7 @@ TEST(Cotizacion, LosTotalesSumanLosPesosExactosYLosImportesRedondeados) {
     cotizacion.Agrega(LineaDeGramos(1000, Cobre));
     const Totales totales = cotizacion.Suma();
     EXPECT_EQ(totales.peso, 0.125L * 3 + 1);
-    EXPECT_EQ(totales.centesimos, 39);
+    EXPECT_EQ(totales.subtotal, 39);
     EXPECT_EQ(totales.sinPrecio, 1u);
 }
 
@@ -260,22 +298,22 @@ TEST(Cotizacion, EnOtraUnidadLosPreciosSeConviertenAlEquivalente) {
     EXPECT_EQ(enLibras.Peso(0), EnLibras(1000));
     // 12.50 a kilo is 5.669 a pound by the distributor's factor: 5.67, so 2.2048 lb make 12.50.
     EXPECT_EQ(enLibras.Linea(0).precio, u"5.67");
-    EXPECT_EQ(enLibras.Centesimos(0), 1250);
-    EXPECT_EQ(enLibras.Centesimos(1), std::nullopt);
+    EXPECT_EQ(enLibras.Importe(0), 1250);
+    EXPECT_EQ(enLibras.Importe(1), std::nullopt);
     // A new line takes the converted price of its material.
     Cotizacion masLineas = enLibras;
     masLineas.Agrega(LineaDeGramos(1000));
     EXPECT_EQ(masLineas.Linea(2).precio, u"5.67");
     const Cotizacion enGramos = std::get<Cotizacion>(enKilos.EnUnidad(g, Precios::Convertir));
     EXPECT_EQ(enGramos.Linea(0).precio, u"0.01");
-    EXPECT_EQ(enGramos.Centesimos(0), 1000);
+    EXPECT_EQ(enGramos.Importe(0), 1000);
 }
 
 TEST(Cotizacion, EnOtraUnidadLosPreciosPuedenQuedarComoEstan) {
     const Cotizacion enKilos = ConUnPrecioPorKilo();
     const Cotizacion enLibras = std::get<Cotizacion>(enKilos.EnUnidad(Libras, Precios::Mantener));
     EXPECT_EQ(enLibras.Linea(0).precio, u"12.50");
-    EXPECT_EQ(enLibras.Centesimos(0), 2756);
+    EXPECT_EQ(enLibras.Importe(0), 2756);
     EXPECT_EQ(enLibras.Linea(1).gramos, 2000);
 }
 
@@ -299,12 +337,12 @@ TEST(Cotizacion, UnaLineaNuevaTomaElUltimoPrecioDeSuMaterial) {
     ASSERT_TRUE(cotizacion.FijaPrecio(2, u"9", u'.'));
     cotizacion.Agrega(LineaDeGramos(2000, Acero304));
     EXPECT_EQ(cotizacion.Linea(3).precio, u"7.25");
-    EXPECT_EQ(cotizacion.Centesimos(3), 1450);
+    EXPECT_EQ(cotizacion.Importe(3), 1450);
     // A price taken away is the last one typed too.
     ASSERT_TRUE(cotizacion.FijaPrecio(2, u"", u'.'));
     cotizacion.Agrega(LineaDeGramos(1000, Cobre));
     EXPECT_EQ(cotizacion.Linea(4).precio, u"");
-    EXPECT_EQ(cotizacion.Centesimos(4), std::nullopt);
+    EXPECT_EQ(cotizacion.Importe(4), std::nullopt);
 }
 
 TEST(Cotizacion, UnaLineaGuardaLoQueSeAgrego) {
@@ -325,7 +363,7 @@ TEST(Cotizacion, CambiarLasPiezasRecalculaElPesoDesdeLoGuardado) {
     esperada.precio = u"2.00";
     EXPECT_EQ(cotizacion.Linea(0), esperada);
     EXPECT_EQ(cotizacion.Peso(0), *calculo::GramosEnUnidad(esperada.gramos, Kg));
-    EXPECT_EQ(cotizacion.Centesimos(0), std::round(cotizacion.Peso(0) * 200.0L));
+    EXPECT_EQ(cotizacion.Importe(0), std::round(cotizacion.Peso(0) * 200.0L));
 }
 
 // The order of the lines, by their weights in grams.

@@ -21,10 +21,31 @@ namespace {
 
 using pruebas::Entrecomillado;
 
+// A header with every field, texts with the separators, quotes, a formula sign and line ends.
+DatosCotizacion DatosVariados() {
+    using namespace std::chrono_literals;
+    DatosCotizacion datos;
+    datos.numero = u"=A-0042";
+    datos.fecha = 2026y / 12 / 16;
+    datos.validezDias = 15;
+    datos.cliente = u"Prótesis \"del Sur\"; S.R.L., planta 2";
+    datos.identificacionFiscal = u"30-71234567-9";
+    datos.atencion = u"Ing. Núñez";
+    datos.referenciaCliente = u"'OC 1234";
+    datos.moneda = u"EUR";
+    datos.iva = u"10.5";
+    datos.condicionPago = u"30 días, fecha de factura";
+    datos.entrega = u"En nuestro depósito, 48 h";
+    datos.observaciones = u"Material con certificado.\nCortes a ±1 mm;\n\n\"Sin\" tratamiento";
+    return datos;
+}
+
 // Every kind of line: a pipe, texts with the separators, quotes and a formula sign, numbers
-// with exponents, every unit, a price and none.
+// with exponents, every unit, a price and none, every basis, cuts, discounts and notes; and a
+// header with every field.
 Cotizacion Variada(int unidadPeso) {
     Cotizacion cotizacion(unidadPeso);
+    EXPECT_TRUE(cotizacion.FijaDatos(DatosVariados()));
     cotizacion.Agrega(LineaDeCanio(Acero304, u"6"));
     Material raro{u"Aleación; \"especial\", 70/30", u"=C71500", u"'2.0882", 8.94};
     cotizacion.Agrega(Linea(raro, Tubo, {u"2", u"0.125", u"1e1"}, {pulg, pulg, pie}, u"3"));
@@ -33,6 +54,14 @@ Cotizacion Variada(int unidadPeso) {
     cotizacion.FijaPrecio(0, u"4.5", u'.');
     cotizacion.FijaPrecio(1, u"1e2", u'.');
     cotizacion.FijaPrecio(3, u"12.345", u'.');
+    EXPECT_TRUE(cotizacion.FijaBase(0, Base::Metro));
+    EXPECT_TRUE(cotizacion.FijaBase(1, Base::Pieza));
+    EXPECT_TRUE(cotizacion.FijaCortes(1, u"2", u'.'));
+    EXPECT_TRUE(cotizacion.FijaPrecioCorte(1, u"1.5", u'.'));
+    EXPECT_TRUE(cotizacion.FijaDescuento(1, u"12.5", u'.'));
+    EXPECT_TRUE(cotizacion.FijaCortes(2, u"1", u'.'));
+    cotizacion.FijaNota(0, u"Cert. EN 10204 3.1");
+    cotizacion.FijaNota(3, u"ASTM F136; \"grado 5\",\n+ pulido");
     return cotizacion;
 }
 
@@ -48,11 +77,12 @@ CsvLeido Leida(std::u16string_view texto) {
 
 void EsperaIguales(const Cotizacion& leida, const Cotizacion& escrita) {
     EXPECT_EQ(leida.UnidadPeso(), escrita.UnidadPeso());
+    EXPECT_EQ(leida.Datos(), escrita.Datos());
     ASSERT_EQ(leida.Cantidad(), escrita.Cantidad());
     for (std::size_t fila = 0; fila < escrita.Cantidad(); ++fila) {
         EXPECT_EQ(leida.Linea(fila), escrita.Linea(fila)) << "line " << fila + 1;
         EXPECT_EQ(leida.Peso(fila), escrita.Peso(fila)) << "line " << fila + 1;
-        EXPECT_EQ(leida.Centesimos(fila), escrita.Centesimos(fila)) << "line " << fila + 1;
+        EXPECT_EQ(leida.Importe(fila), escrita.Importe(fila)) << "line " << fila + 1;
     }
 }
 
@@ -83,25 +113,49 @@ INSTANTIATE_TEST_SUITE_P(Tabla, CsvIdaYVuelta,
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(EscribeCsv, EscribeParaLaPlanillaDeLaConfiguracionRegional) {
+    using namespace std::chrono_literals;
     Cotizacion cotizacion(Kg);
+    DatosCotizacion datos;
+    datos.numero = u"A-7";
+    datos.fecha = 2026y / 12 / 16;
+    datos.cliente = u"Ortopedia; \"Sur\"";
+    datos.iva = u"10.5";
+    datos.observaciones = u"Dos\nlíneas";
+    ASSERT_TRUE(cotizacion.FijaDatos(datos));
     Material conPuntoYComa = Acero304;
     conPuntoYComa.nombre = u"Acero; inoxidable";
     cotizacion.Agrega(Linea(conPuntoYComa, BarraRedonda, {u"10.5", u"0", u"1"}, {mm, mm, m}));
     cotizacion.FijaPrecio(0, u"3.5", u'.');
+    cotizacion.FijaCortes(0, u"2", u'.');
+    cotizacion.FijaPrecioCorte(0, u"0.25", u'.');
+    cotizacion.FijaDescuento(0, u"5", u'.');
+    cotizacion.FijaNota(0, u"Cert. 3.1");
+    const std::u16string cabecera =
+        u"Cotización Nº;A-7\r\nFecha;2026-12-16\r\nValidez (días);7\r\n"
+        u"Cliente;\"Ortopedia; \"\"Sur\"\"\"\r\nCUIT / NIF / RFC;\r\nAtención;\r\n"
+        u"Referencia del cliente;\r\nMoneda;USD\r\nIVA (%);10,5\r\n"
+        u"Condición de pago;Contado, por transferencia bancaria\r\n"
+        u"Entrega;En nuestro depósito, 48 h\r\nObservaciones;\"Dos\nlíneas\"\r\n\r\n";
     const std::u16string encabezado =
         u"Nº;Material;UNS;W.Nr.;Peso específico (g/cm3);Forma;Medida 1;Unidad 1;Medida 2;"
         u"Unidad 2;Medida 3;Unidad 3;Medida nominal;Cédula;Diámetro exterior (mm);Espesor (mm);"
-        u"Piezas;Peso (Kg);Precio por Kg;Importe;Peso exacto (g)\r\n";
+        u"Piezas;Peso (Kg);Precio;Importe;Peso exacto (g);Base;Cortes;Precio por corte;"
+        u"Descuento (%);Nota\r\n";
+    // (0.680 kg at 3.50 and 2 cuts at 0.25) less 5 %: 2.7359, 2.74.
     EXPECT_EQ(EscribeCsv(cotizacion, u','),
-              encabezado +
+              cabecera + encabezado +
                   u"1;\"Acero; inoxidable\";S30400;1.4301;7,85;Barra Redonda;10,5;mm;0;mm;1;m;"
-                  u";;;;1;0,680;3,50;2,38;679,732657989364\r\n");
-    std::u16string conComas = encabezado;
-    std::replace(conComas.begin(), conComas.end(), u';', u',');
-    EXPECT_EQ(EscribeCsv(cotizacion, u'.'),
-              conComas +
-                  u"1,Acero; inoxidable,S30400,1.4301,7.85,Barra Redonda,10.5,mm,0,mm,1,"
-                  u"m,,,,,1,0.680,3.50,2.38,679.732657989364\r\n");
+                  u";;;;1;0,680;3,50;2,74;679,732657989364;por Kg;2;0,25;5;Cert. 3.1\r\n");
+}
+
+TEST(LeeCsv, UnArchivoSinLaCabeceraDejaSusDatosComoVienen) {
+    using namespace std::chrono_literals;
+    std::u16string texto = EscribeCsv(Variada(Kg), u'.');
+    texto.erase(0, texto.find(u"\r\n\r\n") + 4);
+    const CsvLeido leida = Leida(texto);
+    EXPECT_EQ(leida.cotizacion.Datos(), DatosCotizacion());
+    EXPECT_FALSE(leida.cotizacion.Datos().fecha.ok());
+    EXPECT_EQ(leida.cotizacion.Cantidad(), 4u);
 }
 
 TEST(LeeCsv, LaUltimaLineaPuedeNoTerminar) {
@@ -114,14 +168,6 @@ TEST(LeeCsv, LasLineasNuevasTomanElUltimoPrecioLeidoDeSuMaterial) {
     Cotizacion leida = Leida(EscribeCsv(Variada(Kg), u'.')).cotizacion;
     leida.Agrega(LineaDeGramos(1000, Cobre));
     EXPECT_EQ(leida.Linea(4).precio, u"12.35");
-}
-
-TEST(LeeCsv, ElArchivoDeUnaVersionAnteriorNombraLaUnidadPorSuNombre) {
-    std::u16string texto = EscribeCsv(Variada(Libras), u'.');
-    for (const std::u16string_view titulo : {u"(Lb)", u"por Lb"}) {
-        texto.replace(texto.find(titulo) + titulo.find(u"Lb"), 2, u"Libras");
-    }
-    EXPECT_EQ(Leida(texto).cotizacion.UnidadPeso(), Libras);
 }
 
 // A file of the program's as a spreadsheet saves it back unchanged, or with its cells edited.
@@ -199,10 +245,21 @@ TEST_P(CsvDeUnaPlanilla, SeLeeConElPesoExactoDeSusMedidas) {
 INSTANTIATE_TEST_SUITE_P(Tabla, CsvDeUnaPlanilla, testing::ValuesIn(DeLasPlanillas),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+TEST(LeeCsv, ElArchivoDeUnaVersionAnteriorNombraLaUnidadPorSuNombre) {
+    std::u16string texto = DeLasPlanillas[0].texto;
+    for (const std::u16string_view titulo : {u"(Kg)", u"por Kg"}) {
+        texto.replace(texto.find(titulo) + titulo.find(u"Kg"), 2, u"Libras");
+    }
+    const CsvLeido leida = Leida(texto);
+    EXPECT_EQ(leida.cotizacion.UnidadPeso(), Libras);
+    EXPECT_EQ(leida.cotizacion.Linea(0).precio, u"12.50");
+    EXPECT_EQ(leida.cotizacion.Linea(0).base, Base::Peso);
+}
+
 TEST(LeeCsv, UnPrecioEditadoEnLaPlanillaSeTomaEnCentesimos) {
     const CsvLeido leida = Leida(DeLasPlanillas[6].texto);
     EXPECT_EQ(leida.cotizacion.Linea(0).precio, u"20.00");
-    EXPECT_EQ(leida.cotizacion.Centesimos(0), 1233);
+    EXPECT_EQ(leida.cotizacion.Importe(0), 1233);
 }
 
 // A file of the program's with one row replaced, and why it must be refused.
@@ -230,6 +287,28 @@ std::u16string Con(std::u16string_view piezas, std::u16string_view precio,
         .append(u",,")
         .append(gramos)
         .append(u"\r\n");
+}
+
+const std::u16string EncabezadoNuevo =
+    u"Nº,Material,UNS,W.Nr.,Peso específico (g/cm3),Forma,Medida 1,Unidad 1,Medida 2,Unidad 2,"
+    u"Medida 3,Unidad 3,Medida nominal,Cédula,Diámetro exterior (mm),Espesor (mm),Piezas,"
+    u"Peso (Kg),Precio,Importe,Peso exacto (g),Base,Cortes,Precio por corte,Descuento (%),"
+    u"Nota\r\n";
+
+// The good line at 12.50 with its basis, cuts, price per cut and discount replaced.
+std::u16string ConTerminos(std::u16string_view base, std::u16string_view cortes,
+                           std::u16string_view precioCorte, std::u16string_view descuento) {
+    return std::u16string(
+               u"1,Acero,,,7.85,Barra Redonda,10,mm,0,mm,1,m,,,,,1,0.617,12.50,7.71,"
+               u"616.5375582669969,")
+        .append(base)
+        .append(u",")
+        .append(cortes)
+        .append(u",")
+        .append(precioCorte)
+        .append(u",")
+        .append(descuento)
+        .append(u",\r\n");
 }
 
 const Danado Danados[] = {
@@ -299,6 +378,45 @@ const Danado Danados[] = {
      u"línea 3: tiene 1 campos y una línea de cotización tiene 21"},
     {"SegundaLineaDanada", Encabezado + Buena + u"2,Acero\r\n",
      u"línea 3: tiene 2 campos y una línea de cotización tiene 21"},
+    {"DatoDeCabeceraDesconocido", u"Cotización Nº,7\r\nVendedor,Ana\r\n\r\n" + Encabezado + Buena,
+     u"línea 2: «Vendedor» no es un dato de una cotización"},
+    {"DatoDeCabeceraRepetido", u"Moneda,USD\r\nMoneda,EUR\r\n\r\n" + Encabezado + Buena,
+     u"línea 2: «Moneda» ya se dio en otra línea"},
+    {"DatoDeCabeceraConDosValores", u"Cliente,Ana,Beto\r\n\r\n" + Encabezado + Buena,
+     u"línea 1: «Cliente» tiene más de un valor"},
+    {"FechaQueUnaPlanillaReescribio", u"Fecha,12/16/26\r\n\r\n" + Encabezado + Buena,
+     u"línea 1: la fecha «12/16/26» no es una fecha escrita AAAA-MM-DD"},
+    {"FechaQueNoExiste", u"Fecha,2026-02-30\r\n\r\n" + Encabezado + Buena,
+     u"línea 1: la fecha «2026-02-30» no es una fecha escrita AAAA-MM-DD"},
+    {"ValidezDeCeroDias", u"Validez (días),0\r\n\r\n" + Encabezado + Buena,
+     u"línea 1: la validez «0» debe ser de 1 a 365 días"},
+    {"MonedaEnMinusculas", u"Moneda,usd\r\n\r\n" + Encabezado + Buena,
+     u"línea 1: la moneda «usd» debe ser un código ISO 4217 de tres letras mayúsculas, como USD"},
+    {"IvaDeMasDeCien", u"IVA (%),121\r\n\r\n" + Encabezado + Buena,
+     u"línea 1: la tasa de IVA «121» debe ser un porcentaje de 0 a 100"},
+    {"ObservacionesDeVariasLineasAntesDelDanado",
+     u"Observaciones,\"una\r\ndos\"\r\nIVA (%),veinte\r\n\r\n" + Encabezado + Buena,
+     u"línea 3: la tasa de IVA «veinte» no es un número"},
+    {"TablaDanadaTrasLaCabecera", u"Moneda,USD\r\n\r\nNº,Material\r\n" + Buena,
+     u"línea 3: no es el encabezado de una cotización guardada por Tarelmo"},
+    {"BaseDesconocida", EncabezadoNuevo + ConTerminos(u"por kilo", u"0", u"", u"0"),
+     u"línea 2: la base del precio «por kilo» no es «por» la unidad de peso, «por pieza» ni "
+     u"«por m»"},
+    {"BasePorOtraUnidadDePeso", EncabezadoNuevo + ConTerminos(u"por Lb", u"0", u"", u"0"),
+     u"línea 2: la base del precio «por Lb» no es «por» la unidad de peso, «por pieza» ni "
+     u"«por m»"},
+    {"PorMetroSinLargo",
+     EncabezadoNuevo + u"1,Cobre,,,8.96,Esfera,10,mm,0,mm,0,mm,,,,,1,0.005,2,,"
+                       u"4.691445029360758,por m,0,,0,\r\n",
+     u"línea 2: la base del precio «por m» solo se ofrece para formas con largo"},
+    {"CortesConDecimales", EncabezadoNuevo + ConTerminos(u"por Kg", u"1.5", u"", u"0"),
+     u"línea 2: la cantidad de cortes «1.5» debe ser un número entero desde 0"},
+    {"PrecioPorCorteNegativo", EncabezadoNuevo + ConTerminos(u"por Kg", u"1", u"-2", u"0"),
+     u"línea 2: el precio por corte «-2» no puede ser negativo"},
+    {"DescuentoDeMasDeCien", EncabezadoNuevo + ConTerminos(u"por Kg", u"0", u"", u"150"),
+     u"línea 2: el descuento «150» debe ser un porcentaje de 0 a 100"},
+    {"LineaDeLaVersionAnteriorEnUnArchivoNuevo", EncabezadoNuevo + Buena,
+     u"línea 2: tiene 21 campos y una línea de cotización tiene 26"},
 };
 
 class CsvDanado : public testing::TestWithParam<Danado> {};

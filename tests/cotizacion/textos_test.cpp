@@ -1,6 +1,6 @@
-// How a quote reads: column titles in the list's unit, each line's cells with the user's
-// decimal separator and prices with two decimals, the totals, and the whole list copied as
-// tab-separated text.
+// How a quote reads: column titles in the list's unit and currency, each line's cells with the
+// user's decimal separator and prices with the currency's decimals, the subtotal, IVA and total
+// rows, and the whole list copied as tab-separated text.
 #include "cotizacion/textos.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +16,20 @@ namespace {
 
 using pruebas::Entrecomillado;
 
-TEST(Encabezado, ElPesoYElPrecioNombranLaUnidadDeLaLista) {
-    EXPECT_EQ(Encabezado(Columna::Peso, Kg), u"Peso (Kg)");
-    EXPECT_EQ(Encabezado(Columna::Precio, Kg), u"Precio por Kg");
-    EXPECT_EQ(Encabezado(Columna::Peso, Libras), u"Peso (Lb)");
-    EXPECT_EQ(Encabezado(Columna::Precio, Libras), u"Precio por Lb");
-    EXPECT_EQ(Encabezado(Columna::Precio, g), u"Precio por g");
+TEST(Encabezado, ElPesoNombraLaUnidadYLosPreciosLaMoneda) {
+    Cotizacion enLibras(Libras);
+    DatosCotizacion datos;
+    datos.moneda = u"CLP";
+    ASSERT_TRUE(enLibras.FijaDatos(datos));
+    EXPECT_EQ(Encabezado(Columna::Peso, Cotizacion(Kg)), u"Peso (Kg)");
+    EXPECT_EQ(Encabezado(Columna::Peso, enLibras), u"Peso (Lb)");
+    EXPECT_EQ(Encabezado(Columna::Precio, Cotizacion(Kg)), u"Precio (USD)");
+    EXPECT_EQ(Encabezado(Columna::Precio, enLibras), u"Precio (CLP)");
+    EXPECT_EQ(Encabezado(Columna::PrecioCorte, enLibras), u"Precio por corte (CLP)");
+    EXPECT_EQ(Encabezado(Columna::Importe, enLibras), u"Importe (CLP)");
+    EXPECT_EQ(TextoBase(Base::Peso, Libras), u"por Lb");
+    EXPECT_EQ(TextoBase(Base::Pieza, Libras), u"por pieza");
+    EXPECT_EQ(TextoBase(Base::Metro, Kg), u"por m");
 }
 
 struct Medidas {
@@ -81,30 +89,53 @@ TEST(Celda, MuestraCadaColumnaDeUnaLinea) {
     EXPECT_EQ(celda(1, Columna::Importe), u"");
 }
 
-TEST(CeldaTotal, SumaYCuentaLasLineasSinPrecio) {
-    const Totales totales{2.5L, 123456, 2};
-    EXPECT_EQ(CeldaTotal(totales, Columna::Material, u','), u"Total");
-    EXPECT_EQ(CeldaTotal(totales, Columna::Peso, u','), u"2,500");
-    EXPECT_EQ(CeldaTotal(totales, Columna::Precio, u','), u"2 líneas sin precio");
-    EXPECT_EQ(CeldaTotal(totales, Columna::Importe, u','), u"1234,56");
-    EXPECT_EQ(CeldaTotal({1, 0, 1}, Columna::Precio, u'.'), u"1 línea sin precio");
-    EXPECT_EQ(CeldaTotal({1, 0, 0}, Columna::Precio, u'.'), u"");
-    EXPECT_EQ(CeldaTotal({1, 0, 0}, Columna::Numero, u'.'), u"");
+TEST(CeldaTotal, SubtotalIvaYTotalConLasLineasSinPrecio) {
+    Cotizacion cotizacion(Kg);
+    DatosCotizacion datos;
+    datos.iva = u"10.5";
+    ASSERT_TRUE(cotizacion.FijaDatos(datos));
+    const Totales totales{2.5L, 123456, 12963, 136419, 2};
+    const auto celda = [&](FilaTotal fila, Columna columna) {
+        return CeldaTotal(cotizacion, totales, fila, columna, u',');
+    };
+    EXPECT_EQ(celda(FilaTotal::Subtotal, Columna::Material), u"Subtotal");
+    EXPECT_EQ(celda(FilaTotal::Subtotal, Columna::Peso), u"2,500");
+    EXPECT_EQ(celda(FilaTotal::Subtotal, Columna::Precio), u"2 líneas sin precio");
+    EXPECT_EQ(celda(FilaTotal::Subtotal, Columna::Importe), u"1234,56");
+    EXPECT_EQ(celda(FilaTotal::Iva, Columna::Material), u"IVA 10,5 %");
+    EXPECT_EQ(celda(FilaTotal::Iva, Columna::Importe), u"129,63");
+    EXPECT_EQ(celda(FilaTotal::Total, Columna::Material), u"Total");
+    EXPECT_EQ(celda(FilaTotal::Total, Columna::Importe), u"1364,19");
+    EXPECT_EQ(celda(FilaTotal::Total, Columna::Peso), u"");
+    const auto sinPrecio = [&](std::size_t lineas) {
+        return CeldaTotal(cotizacion, {1, 0, 0, 0, lineas}, FilaTotal::Subtotal, Columna::Precio,
+                          u'.');
+    };
+    EXPECT_EQ(sinPrecio(1), u"1 línea sin precio");
+    EXPECT_EQ(sinPrecio(0), u"");
 }
 
 TEST(TablaConTabuladores, CopiaLaListaConEncabezadoYTotales) {
     Cotizacion cotizacion(Kg);
     cotizacion.Agrega(LineaDeGramos(2500));
     ASSERT_TRUE(cotizacion.FijaPrecio(0, u"3", u'.'));
+    ASSERT_TRUE(cotizacion.FijaCortes(0, u"2", u'.'));
+    ASSERT_TRUE(cotizacion.FijaPrecioCorte(0, u"1.5", u'.'));
+    ASSERT_TRUE(cotizacion.FijaDescuento(0, u"10", u'.'));
+    cotizacion.FijaNota(0, u"-Cert. 3.1");
     Material formula = Cobre;
     formula.nombre = u"=1+1";
     cotizacion.Agrega(Linea(formula, Esfera, {u"10", u"0", u"0"}));
-    EXPECT_EQ(TablaConTabuladores(cotizacion, u'.'),
-              u"Nº\tMaterial\tForma\tMedidas\tPiezas\tPeso (Kg)\tPrecio por Kg\tImporte\r\n"
+    // (2.5 kg at 3.00 and 2 cuts at 1.50) less 10 %: 9.45; IVA 21 %: 1.98.
+    EXPECT_EQ(TablaConTabuladores(cotizacion, u','),
+              u"Nº\tMaterial\tForma\tMedidas\tPiezas\tPeso (Kg)\tPrecio (USD)\tBase\tCortes\t"
+              u"Precio por corte (USD)\tDescuento (%)\tImporte (USD)\tNota\r\n"
               u"1\tAcero Inoxidable 304 (S30400)\tBarra Redonda\tDiámetro: 0 mm; Largo: 0 mm\t"
-              u"1\t2.500\t3.00\t7.50\r\n"
-              u"2\t'=1+1\tEsfera\tDiámetro: 10 mm\t1\t0.005\t\t\r\n"
-              u"\tTotal\t\t\t\t2.505\t1 línea sin precio\t7.50\r\n");
+              u"1\t2,500\t3,00\tpor Kg\t2\t1,50\t10\t9,45\t'-Cert. 3.1\r\n"
+              u"2\t'=1+1\tEsfera\tDiámetro: 10 mm\t1\t0,005\t\tpor Kg\t0\t\t0\t\t\r\n"
+              u"\tSubtotal\t\t\t\t2,505\t1 línea sin precio\t\t\t\t\t9,45\t\r\n"
+              u"\tIVA 21 %\t\t\t\t\t\t\t\t\t\t1,98\t\r\n"
+              u"\tTotal\t\t\t\t\t\t\t\t\t\t11,43\t\r\n");
 }
 
 TEST(ComoTexto, LoQueUnaPlanillaTomariaPorFormulaVaComoTexto) {

@@ -25,11 +25,14 @@ QByteArray Bytes(const QString& ruta) {
     return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
 }
 
-// The cells of the list, row by row, with ".".
+// The cells a file of an earlier version had, row by row, with ".".
 QStringList Celdas(const cotizacion::Cotizacion& lista) {
+    using cotizacion::Columna;
     QStringList celdas;
     for (std::size_t fila = 0; fila < lista.Cantidad(); ++fila) {
-        for (const cotizacion::Columna columna : cotizacion::Columnas) {
+        for (const Columna columna :
+             {Columna::Numero, Columna::Material, Columna::Forma, Columna::Medidas, Columna::Piezas,
+              Columna::Peso, Columna::Precio, Columna::Importe}) {
             celdas << QString::fromStdU16String(cotizacion::Celda(lista, fila, columna, u'.'));
         }
     }
@@ -105,7 +108,7 @@ private slots:
             QCOMPARE(linea.canio, original.Linea(fila).canio);
             QCOMPARE(linea.gramos, original.Linea(fila).gramos);
             QCOMPARE(linea.precio, original.Linea(fila).precio);
-            QCOMPARE(leida.cotizacion.Centesimos(fila), original.Centesimos(fila));
+            QCOMPARE(leida.cotizacion.Importe(fila), original.Importe(fila));
         }
     }
 

@@ -44,7 +44,7 @@ private slots:
         QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
         ModeloCotizacion modelo;
         modelo.Agrega(LineaDeGramos(1500));
-        QCOMPARE(modelo.columnCount(), 8);
+        QCOMPARE(modelo.columnCount(), static_cast<int>(cotizacion::Columnas.size()));
         QCOMPARE(modelo.headerData(Seccion(Columna::Peso), Qt::Horizontal).toString(),
                  QStringLiteral("Peso (Kg)"));
         QCOMPARE(Celda(modelo, 0, Columna::Material), QStringLiteral("Cobre (C11000)"));
@@ -187,8 +187,9 @@ private slots:
             modelo.Cotizacion().EnUnidad(Libras, cotizacion::Precios::Convertir)));
         QCOMPARE(cambiada.count(), 1);
         QVERIFY(modelo.SinGuardar());
-        QCOMPARE(modelo.headerData(Seccion(Columna::Precio), Qt::Horizontal).toString(),
-                 QStringLiteral("Precio por Lb"));
+        QCOMPARE(modelo.headerData(Seccion(Columna::Peso), Qt::Horizontal).toString(),
+                 QStringLiteral("Peso (Lb)"));
+        QCOMPARE(Celda(modelo, 0, Columna::Base), QStringLiteral("por Lb"));
         QCOMPARE(Celda(modelo, 0, Columna::Peso), QStringLiteral("2.205"));
     }
 

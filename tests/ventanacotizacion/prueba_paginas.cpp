@@ -39,7 +39,7 @@ QString Documento(int lineas) {
         linea.gramos = 1000.0 * kilos;
         cotizacion.AgregaGuardada(linea);
     }
-    return ventanacotizacion::DocumentoHtml(cotizacion, u'.', QDate(2025, 3, 14));
+    return ventanacotizacion::DocumentoHtml(cotizacion, u'.');
 }
 
 // A quote long enough for several pages, and one for a few dozen.
@@ -60,7 +60,7 @@ QStringList PaginasDelPdf(const QString& ruta) {
     return paginas;
 }
 
-// The last line of a page's text, where its number is.
+// The last line of a page's text, where its number is: "Página 2 de 5".
 QString Pie(const QString& pagina) {
     return pagina.trimmed().split(u'\n').last().trimmed();
 }
@@ -167,7 +167,8 @@ private slots:
         const QStringList texto = PaginasDelPdf(ruta);
         QCOMPARE(texto.size(), paginas);
         for (int pagina = 1; pagina <= paginas; ++pagina) {
-            QCOMPARE(Pie(texto[pagina - 1]), QString::number(pagina));
+            QCOMPARE(Pie(texto[pagina - 1]),
+                     QStringLiteral("Página %1 de %2").arg(pagina).arg(paginas));
         }
         const QStringList palabras =
             texto.join(u' ').split(QRegularExpression(QStringLiteral("\\s+")));
@@ -201,8 +202,11 @@ private slots:
 #endif
         const QStringList texto = PaginasDelPdf(ruta);
         QCOMPARE(texto.size(), 2);
-        QCOMPARE(Pie(texto[0]), QStringLiteral("2"));
-        QCOMPARE(Pie(texto[1]), QStringLiteral("3"));
+        // The pages keep their numbers among all the document's.
+        const QString deTodas = Pie(texto[0]).section(u' ', 2);
+        QVERIFY2(deTodas.section(u' ', 1).toInt() > 3, qPrintable(Pie(texto[0])));
+        QCOMPARE(Pie(texto[0]), QStringLiteral("Página 2 ") + deTodas);
+        QCOMPARE(Pie(texto[1]), QStringLiteral("Página 3 ") + deTodas);
     }
 
     void detenida_data() {

@@ -170,7 +170,10 @@ private slots:
         QCOMPARE(ventana->windowTitle(), QStringLiteral("Cotización"));
         QCOMPARE(Hijo<QTableView>("tabla").model()->rowCount(), 2);
         QCOMPARE(Hijo<QLabel>("totalPeso").text(), QStringLiteral("3.500 Kg"));
-        QCOMPARE(Hijo<QLabel>("totalImporte").text(), QStringLiteral("7.50"));
+        QCOMPARE(Hijo<QLabel>("subtotal").text(), QStringLiteral("7.50 USD"));
+        QCOMPARE(Hijo<QLabel>("etiquetaTotalIva").text(), QStringLiteral("IVA 21 %:"));
+        QCOMPARE(Hijo<QLabel>("totalIva").text(), QStringLiteral("1.58 USD"));
+        QCOMPARE(Hijo<QLabel>("totalImporte").text(), QStringLiteral("9.08 USD"));
         QCOMPARE(Hijo<QLabel>("sinPrecio").text(), QStringLiteral("(1 línea sin precio)"));
     }
 
@@ -264,7 +267,7 @@ private slots:
         modelo->Agrega(LineaDeGramos(2500, u"3"));
         Teclea(QStringLiteral(" 4 "));
         QCOMPARE(Celda(0, Columna::Precio), QStringLiteral("4.00"));
-        QCOMPARE(Hijo<QLabel>("totalImporte").text(), QStringLiteral("10.00"));
+        QCOMPARE(Hijo<QLabel>("subtotal").text(), QStringLiteral("10.00 USD"));
     }
 
     // Where "," is the decimal separator, the keypad's decimal key types it, as in a
@@ -317,13 +320,13 @@ private slots:
                                                    "se hace con ellos al pasar a Lb?"));
         QCOMPARE(contestador.informativo,
                  QStringLiteral("Convertir los precios: cada uno pasa a su equivalente por Lb, "
-                                "redondeado a centésimos; el importe total pasa de 10.00 a "
+                                "redondeado a centésimos; el subtotal pasa de 10.00 a "
                                 "10.01.\n\nMantener los precios: cada uno queda como está, ahora "
-                                "por Lb; el importe total pasa de 10.00 a 22.05."));
+                                "por Lb; el subtotal pasa de 10.00 a 22.05."));
         QCOMPARE(modelo->Cotizacion().UnidadPeso(), unidad);
         QCOMPARE(combo.currentIndex(), unidad);
         QCOMPARE(Celda(0, Columna::Precio), precio);
-        QCOMPARE(Hijo<QLabel>("totalImporte").text(), importe);
+        QCOMPARE(Hijo<QLabel>("subtotal").text(), importe + QStringLiteral(" USD"));
     }
 
     void laUnidadSinPreciosNoPreguntaNada() {
@@ -541,7 +544,8 @@ private slots:
                                etiqueta->text(QAccessible::Description)};
         };
         QCOMPARE(leida("totalPeso"), QStringList({"3.500 Kg", "Peso total"}));
-        QCOMPARE(leida("totalImporte"), QStringList({"7.50", "Importe total"}));
+        QCOMPARE(leida("subtotal"), QStringList({"7.50 USD", "Subtotal sin IVA"}));
+        QCOMPARE(leida("totalImporte"), QStringList({"9.08 USD", "Importe total con IVA"}));
         QCOMPARE(leida("sinPrecio"), QStringList({"(1 línea sin precio)", "Líneas sin precio"}));
     }
 
