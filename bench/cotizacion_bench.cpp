@@ -130,13 +130,12 @@ BENCHMARK(BM_Cotizacion_Guarda)->Unit(benchmark::kMillisecond);
 
 // The workbook, whose baseline is the CSV file above.
 void BM_Cotizacion_ExportaXlsx(benchmark::State& estado) {
-    using namespace std::chrono_literals;
     const cotizacion::Cotizacion lista = Lista();
     QTemporaryDir carpeta;
     const std::filesystem::path ruta =
         carpeta.filePath(QStringLiteral("cotizacion.xlsx")).toStdU16String();
     for (auto _ : estado) {
-        if (planilla::EscribeXlsx(lista, 2025y / std::chrono::March / 14d, u',', ruta)) {
+        if (planilla::EscribeXlsx(lista, u',', ruta)) {
             estado.SkipWithError("the workbook could not be written");
         }
     }

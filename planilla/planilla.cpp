@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstddef>
 #include <ctime>
 #include <string_view>
@@ -21,11 +22,26 @@ namespace planilla {
 namespace {
 
 using cotizacion::Columna;
+using cotizacion::FilaTotal;
 
-// Rows from 0: the vendor, its contact line, the title and the date, a blank row, then the
-// column headings and the lines.
-constexpr lxw_row_t FilaFecha = 3;
-constexpr lxw_row_t FilaEncabezados = 5;
+// Rows from 0: the vendor, its contact line and the title; then the quote's header, a label in
+// column A and its value in B; a blank row, the column headings and the lines.
+enum FilaDato : lxw_row_t {
+    FilaNumero = 3,
+    FilaFecha,
+    FilaValidez,
+    FilaValidaHasta,
+    FilaCliente,
+    FilaIdentificacion,
+    FilaAtencion,
+    FilaReferencia,
+    FilaMoneda,
+    FilaIva,
+    FilaPago,
+    FilaEntrega,
+    FilaObservaciones,
+};
+constexpr lxw_row_t FilaEncabezados = FilaObservaciones + 2;
 constexpr lxw_row_t PrimeraLinea = FilaEncabezados + 1;
 // Where the texts are longer, their column stops widening and they are cut at its edge.
 constexpr std::size_t AnchoMaximo = 80;
@@ -127,101 +143,127 @@ std::u16string Motivo(lxw_error error, const std::u16string& nombre) {
     }
 }
 
-// The workbook's cell formats.
+// A number format with `decimales` decimals: "0", "0.00".
+std::string ConDecimales(int decimales, std::string_view despues = "") {
+    std::string formato = decimales > 0 ? "0." + std::string(decimales, '0') : "0";
+    return formato.append(despues);
+}
+
+// The workbook's cell formats; amounts with the currency's decimals, the IVA rate with its own.
 struct Formatos {
-    explicit Formatos(lxw_workbook* libro) {
-        // Bold with a line above for the totals row.
-        const auto nuevo = [libro](const char* numeros, bool total) {
+    Formatos(lxw_workbook* libro, int decimalesMoneda, int decimalesIva) {
+        // Bold for the totals' rows.
+        const auto nuevo = [libro](const std::string& numeros, bool total) {
             lxw_format* formato = workbook_add_format(libro);
-            if (numeros != nullptr) {
-                format_set_num_format(formato, numeros);
+            if (!numeros.empty()) {
+                format_set_num_format(formato, numeros.c_str());
             }
             if (total) {
                 format_set_bold(formato);
-                format_set_top(formato, LXW_BORDER_THIN);
             }
             return formato;
         };
-        titulo = nuevo(nullptr, false);
-        format_set_bold(titulo);
+        titulo = nuevo("", true);
         format_set_font_size(titulo, 14);
-        negrita = nuevo(nullptr, false);
-        format_set_bold(negrita);
+        negrita = nuevo("", true);
         fecha = nuevo("dd/mm/yyyy", false);
         format_set_align(fecha, LXW_ALIGN_LEFT);
+        porcentaje = nuevo(ConDecimales(decimalesIva, "%"), false);
+        format_set_align(porcentaje, LXW_ALIGN_LEFT);
+        entero = nuevo("0", false);
+        format_set_align(entero, LXW_ALIGN_LEFT);
+        parrafo = nuevo("", false);
+        format_set_text_wrap(parrafo);
+        format_set_align(parrafo, LXW_ALIGN_VERTICAL_TOP);
         for (const bool total : {false, true}) {
-            texto[total] = nuevo(nullptr, total);
-            entero[total] = nuevo("0", total);
+            texto[total] = nuevo("", total);
+            enteros[total] = nuevo("0", total);
+            general[total] = nuevo("", total);
             peso[total] = nuevo("0.000", total);
-            dinero[total] = nuevo("0.00", total);
+            dinero[total] = nuevo(ConDecimales(decimalesMoneda), total);
         }
-        for (const bool derecha : {false, true}) {
-            encabezado[derecha] = nuevo(nullptr, false);
-            format_set_bold(encabezado[derecha]);
-            format_set_bottom(encabezado[derecha], LXW_BORDER_THIN);
-            format_set_align(encabezado[derecha], derecha ? LXW_ALIGN_RIGHT : LXW_ALIGN_LEFT);
+        for (const bool numero : {false, true}) {
+            encabezado[numero] = nuevo("", true);
+            format_set_bottom(encabezado[numero], LXW_BORDER_THIN);
+            format_set_align(encabezado[numero], numero ? LXW_ALIGN_RIGHT : LXW_ALIGN_LEFT);
         }
     }
 
-    // The format of a column's cells, or of its total; texts where it has no number.
+    // The format of a column's cells, or of its totals. The discount, a percentage with only
+    // the decimals it needs, shows as a spreadsheet's general numbers do.
     lxw_format* De(Columna columna, bool total) const {
         switch (columna) {
             case Columna::Numero:
             case Columna::Piezas:
-                return entero[total];
+            case Columna::Cortes:
+                return enteros[total];
             case Columna::Peso:
                 return peso[total];
             case Columna::Precio:
+            case Columna::PrecioCorte:
             case Columna::Importe:
                 return dinero[total];
+            case Columna::Descuento:
+                return general[total];
             default:
                 return texto[total];
         }
     }
-    bool EsNumero(Columna columna) const { return De(columna, false) != texto[0]; }
 
     lxw_format* titulo;
     lxw_format* negrita;
     lxw_format* fecha;
-    std::array<lxw_format*, 2> texto, entero, peso, dinero;  // [total]
-    std::array<lxw_format*, 2> encabezado;                   // [aligned right]
+    lxw_format* porcentaje;
+    lxw_format* entero;
+    lxw_format* parrafo;
+    std::array<lxw_format*, 2> texto, enteros, general, peso, dinero;  // [total]
+    std::array<lxw_format*, 2> encabezado;                             // [number]
 };
 
-// Writes the sheet; the first error libxlsxwriter gave, if any.
+// A cell's name, "B13", or with "$" before its column and row, "$B$13".
+std::string Referencia(lxw_row_t fila, lxw_col_t columna, bool absoluta = false) {
+    std::array<char, 16> nombre{};
+    lxw_rowcol_to_cell_abs(nombre.data(), fila, columna, absoluta, absoluta);
+    return nombre.data();
+}
+
+// Writes the sheet, and keeps the first error libxlsxwriter gave.
 class Hoja {
 public:
-    Hoja(lxw_workbook* libro, lxw_worksheet* hoja) : formatos(libro), hoja(hoja) {}
+    Hoja(lxw_workbook* libro, const cotizacion::Cotizacion& cotizacion, int decimalesIva)
+        : formatos(libro, cotizacion.Decimales(), decimalesIva),
+          hoja(workbook_add_worksheet(libro, "Cotización")) {}
 
-    // A text in UTF-8.
+    // A text in UTF-8; nothing for an empty one.
     void Texto(lxw_row_t fila, lxw_col_t columna, const std::string& texto, lxw_format* formato) {
-        Anota(worksheet_write_string(hoja, fila, columna, texto.c_str(), formato));
+        if (!texto.empty()) {
+            Anota(worksheet_write_string(hoja, fila, columna, texto.c_str(), formato));
+        }
     }
     void Numero(lxw_row_t fila, lxw_col_t columna, double valor, lxw_format* formato) {
         Anota(worksheet_write_number(hoja, fila, columna, valor, formato));
     }
-    // The sum of the column's lines, with its value for viewers that do not calculate.
-    void Suma(lxw_row_t fila, lxw_col_t columna, lxw_row_t primera, double valor,
-              lxw_format* formato) {
-        if (fila == primera) {
+    void Fecha(lxw_row_t fila, lxw_col_t columna, lxw_datetime fecha) {
+        Anota(worksheet_write_datetime(hoja, fila, columna, &fecha, formatos.fecha));
+    }
+    // A formula with its value, for viewers that do not calculate.
+    void Formula(lxw_row_t fila, lxw_col_t columna, const std::string& formula, double valor,
+                 lxw_format* formato) {
+        Anota(worksheet_write_formula_num(hoja, fila, columna, formula.c_str(), formato, valor));
+    }
+    // The sum of the column's lines; zero where there are none.
+    void Suma(lxw_row_t fila, lxw_col_t columna, double valor, lxw_format* formato) {
+        if (fila == PrimeraLinea) {
             Numero(fila, columna, 0, formato);
             return;
         }
-        std::array<char, 32> rango{};
-        lxw_rowcol_to_range(rango.data(), primera, columna, fila - 1, columna);
-        const std::string formula = std::string("=SUM(") + rango.data() + ")";
-        Anota(worksheet_write_formula_num(hoja, fila, columna, formula.c_str(), formato, valor));
-    }
-    void Fecha(lxw_row_t fila, lxw_col_t columna, std::chrono::year_month_day dia) {
-        lxw_datetime fecha{static_cast<int>(dia.year()),
-                           static_cast<int>(unsigned(dia.month())),
-                           static_cast<int>(unsigned(dia.day())),
-                           0,
-                           0,
-                           0};
-        Anota(worksheet_write_datetime(hoja, fila, columna, &fecha, formatos.fecha));
+        Formula(
+            fila, columna,
+            "=SUM(" + Referencia(PrimeraLinea, columna) + ":" + Referencia(fila - 1, columna) + ")",
+            valor, formato);
     }
     // Counts the characters of a text in UTF-8 the column shows, for the column's width; the
-    // texts above the table spill over into the empty cells beside them and are not counted.
+    // header's values spill over into the empty cells beside them and are not counted.
     void Mide(lxw_col_t columna, std::string_view texto) {
         const auto caracteres = static_cast<std::size_t>(std::count_if(
             texto.begin(), texto.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
@@ -249,85 +291,159 @@ private:
     lxw_error error = LXW_NO_ERROR;
 };
 
-// The vendor, its contact line, the title and the date, labels in column A and values in B.
-void EscribeEncabezado(Hoja& hoja, std::chrono::year_month_day fecha) {
-    hoja.Texto(0, 0, ajustes::NombreFabricante, hoja.formatos.titulo);
-    hoja.Texto(1, 0, std::string(ajustes::LineaTelefono) + "  " + ajustes::DireccionCorreo,
-               nullptr);
-    hoja.Texto(2, 0, "Cotización", hoja.formatos.negrita);
-    hoja.Texto(FilaFecha, 0, "Fecha", nullptr);
-    hoja.Mide(0, "Fecha");
-    hoja.Fecha(FilaFecha, 1, fecha);
-    hoja.Mide(1, "00/00/0000");
+lxw_datetime Dia(std::chrono::year_month_day fecha) {
+    return {static_cast<int>(fecha.year()),
+            static_cast<int>(unsigned(fecha.month())),
+            static_cast<int>(unsigned(fecha.day())),
+            0,
+            0,
+            0};
 }
 
-// The column headings, the lines and the totals row, each number a number cell.
+// How many decimals a number kept with "." has ("10.5" has one).
+int Decimales(std::u16string_view numero) {
+    const auto punto = numero.find(u'.');
+    return punto == std::u16string_view::npos ? 0 : static_cast<int>(numero.size() - punto - 1);
+}
+
+// The vendor and the title, then the quote's header: labels in column A, values in B.
+void EscribeDatos(Hoja& hoja, const cotizacion::DatosCotizacion& datos) {
+    const Formatos& formatos = hoja.formatos;
+    hoja.Texto(0, 0, ajustes::NombreFabricante, formatos.titulo);
+    hoja.Texto(1, 0, std::string(ajustes::LineaTelefono) + "  " + ajustes::DireccionCorreo,
+               nullptr);
+    hoja.Texto(2, 0, "Cotización", formatos.negrita);
+
+    const std::array<std::pair<FilaDato, const char*>, 13> etiquetas{{
+        {FilaNumero, "Número"},
+        {FilaFecha, "Fecha"},
+        {FilaValidez, "Validez (días)"},
+        {FilaValidaHasta, "Válida hasta"},
+        {FilaCliente, "Cliente"},
+        {FilaIdentificacion, "CUIT / NIF / RFC"},
+        {FilaAtencion, "Atención"},
+        {FilaReferencia, "Su referencia"},
+        {FilaMoneda, "Moneda"},
+        {FilaIva, "IVA"},
+        {FilaPago, "Condición de pago"},
+        {FilaEntrega, "Entrega"},
+        {FilaObservaciones, "Observaciones"},
+    }};
+    for (const auto& [fila, etiqueta] : etiquetas) {
+        hoja.Texto(fila, 0, etiqueta, formatos.negrita);
+        hoja.Mide(0, etiqueta);
+    }
+    hoja.Texto(FilaNumero, 1, Utf8(datos.numero), nullptr);
+    hoja.Numero(FilaValidez, 1, datos.validezDias, formatos.entero);
+    if (datos.fecha.ok()) {
+        lxw_datetime hasta = Dia(datos.ValidaHasta());
+        hoja.Fecha(FilaFecha, 1, Dia(datos.fecha));
+        hoja.Formula(FilaValidaHasta, 1,
+                     "=" + Referencia(FilaFecha, 1) + "+" + Referencia(FilaValidez, 1),
+                     lxw_datetime_to_excel_datetime(&hasta), formatos.fecha);
+        hoja.Mide(1, "00/00/0000");
+    }
+    hoja.Texto(FilaCliente, 1, Utf8(datos.cliente), nullptr);
+    hoja.Texto(FilaIdentificacion, 1, Utf8(datos.identificacionFiscal), nullptr);
+    hoja.Texto(FilaAtencion, 1, Utf8(datos.atencion), nullptr);
+    hoja.Texto(FilaReferencia, 1, Utf8(datos.referenciaCliente), nullptr);
+    hoja.Texto(FilaMoneda, 1, Utf8(datos.moneda), nullptr);
+    hoja.Numero(FilaIva, 1, Numero(datos.iva) / 100, formatos.porcentaje);
+    hoja.Texto(FilaPago, 1, Utf8(datos.condicionPago), nullptr);
+    hoja.Texto(FilaEntrega, 1, Utf8(datos.entrega), nullptr);
+    hoja.Texto(FilaObservaciones, 1, Utf8(datos.observaciones), formatos.parrafo);
+}
+
+// A line's number in the column, as the quote keeps it; the column shows a number here.
+double Valor(const cotizacion::Cotizacion& cotizacion, std::size_t linea, Columna columna) {
+    const cotizacion::LineaCotizacion& datos = cotizacion.Linea(linea);
+    switch (columna) {
+        case Columna::Numero:
+            return static_cast<double>(linea + 1);
+        case Columna::Piezas:
+            return Numero(datos.piezas);
+        case Columna::Peso:
+            return cotizacion.Peso(linea);
+        case Columna::Precio:
+            return Numero(datos.precio);
+        case Columna::Cortes:
+            return Numero(datos.cortes);
+        case Columna::PrecioCorte:
+            return Numero(datos.precioCorte);
+        case Columna::Descuento:
+            return Numero(datos.descuento);
+        default:  // Columna::Importe
+            return static_cast<double>(*cotizacion.Importe(linea) /
+                                       std::pow(10.0L, cotizacion.Decimales()));
+    }
+}
+
+// The column headings, the lines and the totals' rows: each number a number cell, the subtotal
+// the sum of the amounts, the IVA the header's rate times the subtotal rounded to the currency's
+// decimals, and the total their sum.
 void EscribeTabla(Hoja& hoja, const cotizacion::Cotizacion& cotizacion, char16_t separador) {
     const Formatos& formatos = hoja.formatos;
     for (lxw_col_t columna = 0; columna < cotizacion::Columnas.size(); ++columna) {
         const Columna cual = cotizacion::Columnas[columna];
-        const std::string texto = Utf8(cotizacion::Encabezado(cual, cotizacion.UnidadPeso()));
-        hoja.Texto(FilaEncabezados, columna, texto, formatos.encabezado[formatos.EsNumero(cual)]);
+        const std::string texto = Utf8(cotizacion::Encabezado(cual, cotizacion));
+        hoja.Texto(FilaEncabezados, columna, texto,
+                   formatos.encabezado[cotizacion::EsNumerica(cual)]);
         hoja.Mide(columna, texto);
     }
     for (std::size_t linea = 0; linea < cotizacion.Cantidad(); ++linea) {
         const auto fila = static_cast<lxw_row_t>(PrimeraLinea + linea);
         for (lxw_col_t columna = 0; columna < cotizacion::Columnas.size(); ++columna) {
             const Columna cual = cotizacion::Columnas[columna];
-            // The text the window shows: the texts' cells, and the numbers' widths.
+            // The text the window shows: the texts' cells, and the numbers' widths. An empty
+            // one is a price not given.
             const std::string texto = Utf8(cotizacion::Celda(cotizacion, linea, cual, separador));
             hoja.Mide(columna, texto);
-            lxw_format* const formato = formatos.De(cual, false);
-            if (!formatos.EsNumero(cual)) {
-                hoja.Texto(fila, columna, texto, formato);
-                continue;
-            }
-            const cotizacion::LineaCotizacion& datos = cotizacion.Linea(linea);
-            const auto centesimos = cotizacion.Centesimos(linea);
-            switch (cual) {
-                case Columna::Numero:
-                    hoja.Numero(fila, columna, static_cast<double>(linea + 1), formato);
-                    break;
-                case Columna::Piezas:
-                    hoja.Numero(fila, columna, Numero(datos.piezas), formato);
-                    break;
-                case Columna::Peso:
-                    hoja.Numero(fila, columna, cotizacion.Peso(linea), formato);
-                    break;
-                case Columna::Precio:
-                    if (!datos.precio.empty()) {
-                        hoja.Numero(fila, columna, Numero(datos.precio), formato);
-                    }
-                    break;
-                case Columna::Importe:
-                    if (centesimos) {
-                        hoja.Numero(fila, columna, static_cast<double>(*centesimos / 100), formato);
-                    }
-                    break;
-                default:
-                    break;
+            if (!cotizacion::EsNumerica(cual)) {
+                hoja.Texto(fila, columna, texto, formatos.De(cual, false));
+            } else if (!texto.empty()) {
+                hoja.Numero(fila, columna, Valor(cotizacion, linea, cual),
+                            formatos.De(cual, false));
             }
         }
     }
 
     const cotizacion::Totales totales = cotizacion.Suma();
-    const auto fila = static_cast<lxw_row_t>(PrimeraLinea + cotizacion.Cantidad());
-    for (lxw_col_t columna = 0; columna < cotizacion::Columnas.size(); ++columna) {
-        const Columna cual = cotizacion::Columnas[columna];
-        const std::string texto = Utf8(cotizacion::CeldaTotal(totales, cual, separador));
-        hoja.Mide(columna, texto);
-        lxw_format* const formato = formatos.De(cual, true);
-        if (cual == Columna::Peso) {
-            hoja.Suma(fila, columna, PrimeraLinea, static_cast<double>(totales.peso), formato);
-        } else if (cual == Columna::Importe) {
-            hoja.Suma(fila, columna, PrimeraLinea, static_cast<double>(totales.centesimos / 100),
-                      formato);
-        } else {
-            // "Total" under the material, how many lines lack a price under the prices.
-            hoja.Texto(fila, columna, texto, formatos.texto[true]);
+    const long double escala = std::pow(10.0L, cotizacion.Decimales());
+    const auto subtotal = static_cast<lxw_row_t>(PrimeraLinea + cotizacion.Cantidad());
+    const auto importe = static_cast<lxw_col_t>(
+        std::find(cotizacion::Columnas.begin(), cotizacion::Columnas.end(), Columna::Importe) -
+        cotizacion::Columnas.begin());
+    for (lxw_row_t fila = subtotal; const FilaTotal cual : cotizacion::FilasTotales) {
+        for (lxw_col_t columna = 0; columna < cotizacion::Columnas.size(); ++columna) {
+            const Columna deColumna = cotizacion::Columnas[columna];
+            const std::string texto =
+                Utf8(cotizacion::CeldaTotal(cotizacion, totales, cual, deColumna, separador));
+            hoja.Mide(columna, texto);
+            lxw_format* const formato = formatos.De(deColumna, true);
+            if (cual == FilaTotal::Subtotal && deColumna == Columna::Peso) {
+                hoja.Suma(fila, columna, static_cast<double>(totales.peso), formato);
+            } else if (cual == FilaTotal::Subtotal && deColumna == Columna::Importe) {
+                hoja.Suma(fila, columna, static_cast<double>(totales.subtotal / escala), formato);
+            } else if (cual == FilaTotal::Iva && deColumna == Columna::Importe) {
+                hoja.Formula(fila, columna,
+                             "=ROUND(" + Referencia(FilaIva, 1, true) + "*" +
+                                 Referencia(subtotal, importe) + "," +
+                                 std::to_string(cotizacion.Decimales()) + ")",
+                             static_cast<double>(totales.iva / escala), formato);
+            } else if (cual == FilaTotal::Total && deColumna == Columna::Importe) {
+                hoja.Formula(
+                    fila, columna,
+                    "=" + Referencia(subtotal, importe) + "+" + Referencia(subtotal + 1, importe),
+                    static_cast<double>(totales.total / escala), formato);
+            } else {
+                // The rows' names under the material, how many lines lack a price under the
+                // prices.
+                hoja.Texto(fila, columna, texto, formatos.texto[true]);
+            }
         }
+        ++fila;
     }
-    hoja.Texto(fila + 2, 0,
+    hoja.Texto(subtotal + cotizacion::FilasTotales.size() + 1, 0,
                "Los pesos son teóricos: se calculan con las medidas indicadas y el peso "
                "específico de cada material, y el peso real puede diferir.",
                nullptr);
@@ -336,8 +452,7 @@ void EscribeTabla(Hoja& hoja, const cotizacion::Cotizacion& cotizacion, char16_t
 }  // namespace
 
 std::optional<std::u16string> EscribeXlsx(const cotizacion::Cotizacion& cotizacion,
-                                          std::chrono::year_month_day fecha, char16_t separador,
-                                          const std::filesystem::path& ruta) {
+                                          char16_t separador, const std::filesystem::path& ruta) {
     const std::u16string nombre = ruta.filename().u16string();
     const LocaleC localeC;
     const std::u8string rutaUtf8 = ruta.u8string();
@@ -345,18 +460,23 @@ std::optional<std::u16string> EscribeXlsx(const cotizacion::Cotizacion& cotizaci
     if (libro == nullptr) {
         return Motivo(LXW_ERROR_MEMORY_MALLOC_FAILED, nombre);
     }
+    const cotizacion::DatosCotizacion& datos = cotizacion.Datos();
     // Dated the quote's day, so that the same quote makes the same file.
     std::string titulo = "Cotización";
     std::string empresa = ajustes::NombreFabricante;
     lxw_doc_properties propiedades{};
     propiedades.title = titulo.data();
     propiedades.company = empresa.data();
-    propiedades.created = static_cast<std::time_t>(
-        std::chrono::sys_seconds(std::chrono::sys_days(fecha)).time_since_epoch().count());
+    if (datos.fecha.ok()) {
+        propiedades.created =
+            static_cast<std::time_t>(std::chrono::sys_seconds(std::chrono::sys_days(datos.fecha))
+                                         .time_since_epoch()
+                                         .count());
+    }
     workbook_set_properties(libro, &propiedades);
 
-    Hoja hoja(libro, workbook_add_worksheet(libro, "Cotización"));
-    EscribeEncabezado(hoja, fecha);
+    Hoja hoja(libro, cotizacion, Decimales(datos.iva));
+    EscribeDatos(hoja, datos);
     EscribeTabla(hoja, cotizacion, separador);
     hoja.FijaAnchos();
     worksheet_freeze_panes(hoja.hoja, PrimeraLinea, 0);
