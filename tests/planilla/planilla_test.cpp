@@ -300,5 +300,16 @@ TEST(EscribeXlsx, UnaCarpetaQueNoExisteLoDiceNombrandoElArchivo) {
     EXPECT_FALSE(std::filesystem::exists(libro.parent_path()));
 }
 
+TEST(EscribeXlsx, UnTextoMasLargoQueUnaCeldaLoDiceYNoEscribeElArchivo) {
+    const pruebas::CarpetaTemporal carpeta;
+    cotizacion::Cotizacion lista = Lista();
+    lista.FijaNota(1, std::u16string(40'000, u'x'));
+    const auto libro = carpeta.Ruta() / "cotizacion.xlsx";
+    EXPECT_EQ(EscribeXlsx(lista, u'.', libro),
+              u"No se pudo escribir «cotizacion.xlsx»: un texto pasa los 32.767 caracteres que "
+              u"admite una celda.");
+    EXPECT_FALSE(std::filesystem::exists(libro));
+}
+
 }  // namespace
 }  // namespace planilla
