@@ -159,8 +159,10 @@ QString Tabla(const cotizacion::Cotizacion& cotizacion, char16_t separador) {
         "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
         "style=\"border-collapse: collapse; border-color: #808080;\"><thead><tr>");
     for (const Parte parte : Partes) {
-        html += QStringLiteral("<th align=\"%1\" bgcolor=\"#e8e8e8\">%2</th>")
-                    .arg(alineacion(parte), Titulo(parte, cotizacion));
+        // The description takes the room the numbers leave.
+        const QString ancho = parte == Parte::Descripcion ? QStringLiteral(" width=\"45%\"") : QString();
+        html += QStringLiteral("<th align=\"%1\"%2 bgcolor=\"#e8e8e8\">%3</th>")
+                    .arg(alineacion(parte), ancho, Titulo(parte, cotizacion));
     }
     html += QStringLiteral("</tr></thead>");
     for (std::size_t fila = 0; fila < cotizacion.Cantidad(); ++fila) {

@@ -10,7 +10,6 @@
 #include <QPdfWriter>
 #include <QPointer>
 #include <QPrinter>
-#include <QProcess>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -22,6 +21,7 @@
 
 #include "ventanacotizacion/avance.h"
 #include "ventanacotizacion/documento.h"
+#include "textopdf.h"
 #include "ventanacotizacion/paginas.h"
 
 using ventanacotizacion::FinImpresion;
@@ -45,25 +45,6 @@ QString Documento(int lineas) {
 // A quote long enough for several pages, and one for a few dozen.
 constexpr int LineasVariasPaginas = 150;
 constexpr int LineasMuchasPaginas = 500;
-
-// The text of each page of the PDF at `ruta`, as pdftotext reads it.
-QStringList PaginasDelPdf(const QString& ruta) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0) {
-        qWarning("pdftotext (poppler-utils) did not read %s", qPrintable(ruta));
-        return {};
-    }
-    QStringList paginas = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
-    paginas.removeLast();  // what follows the last page's form feed
-    return paginas;
-}
-
-// The last line of a page's text, where its number is: "Página 2 de 5".
-QString Pie(const QString& pagina) {
-    return pagina.trimmed().split(u'\n').last().trimmed();
-}
 
 QByteArray Contenido(const QString& ruta) {
     QFile archivo(ruta);
