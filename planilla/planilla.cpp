@@ -152,13 +152,12 @@ std::string ConDecimales(int decimales, std::string_view despues = "") {
 // The workbook's cell formats; amounts with the currency's decimals, the IVA rate with its own.
 struct Formatos {
     Formatos(lxw_workbook* libro, int decimalesMoneda, int decimalesIva) {
-        // Bold for the totals' rows.
-        const auto nuevo = [libro](const std::string& numeros, bool total) {
+        const auto nuevo = [libro](const std::string& numeros, bool negrita) {
             lxw_format* formato = workbook_add_format(libro);
             if (!numeros.empty()) {
                 format_set_num_format(formato, numeros.c_str());
             }
-            if (total) {
+            if (negrita) {
                 format_set_bold(formato);
             }
             return formato;
@@ -175,10 +174,10 @@ struct Formatos {
         parrafo = nuevo("", false);
         format_set_text_wrap(parrafo);
         format_set_align(parrafo, LXW_ALIGN_VERTICAL_TOP);
+        // The totals' rows in bold.
         for (const bool total : {false, true}) {
-            texto[total] = nuevo("", total);
+            comun[total] = nuevo("", total);
             enteros[total] = nuevo("0", total);
-            general[total] = nuevo("", total);
             peso[total] = nuevo("0.000", total);
             dinero[total] = nuevo(ConDecimales(decimalesMoneda), total);
         }
@@ -189,8 +188,8 @@ struct Formatos {
         }
     }
 
-    // The format of a column's cells, or of its totals. The discount, a percentage with only
-    // the decimals it needs, shows as a spreadsheet's general numbers do.
+    // The format of a column's cells, or of its totals: none for the texts, and for the
+    // discount, a percentage with only the decimals it needs, as a spreadsheet's general numbers.
     lxw_format* De(Columna columna, bool total) const {
         switch (columna) {
             case Columna::Numero:
@@ -203,10 +202,8 @@ struct Formatos {
             case Columna::PrecioCorte:
             case Columna::Importe:
                 return dinero[total];
-            case Columna::Descuento:
-                return general[total];
             default:
-                return texto[total];
+                return comun[total];
         }
     }
 
@@ -216,8 +213,8 @@ struct Formatos {
     lxw_format* porcentaje;
     lxw_format* entero;
     lxw_format* parrafo;
-    std::array<lxw_format*, 2> texto, enteros, general, peso, dinero;  // [total]
-    std::array<lxw_format*, 2> encabezado;                             // [number]
+    std::array<lxw_format*, 2> comun, enteros, peso, dinero;  // [total]
+    std::array<lxw_format*, 2> encabezado;                    // [number]
 };
 
 // A cell's name, "B13", or with "$" before its column and row, "$B$13".
@@ -438,7 +435,7 @@ void EscribeTabla(Hoja& hoja, const cotizacion::Cotizacion& cotizacion, char16_t
             } else {
                 // The rows' names under the material, how many lines lack a price under the
                 // prices.
-                hoja.Texto(fila, columna, texto, formatos.texto[true]);
+                hoja.Texto(fila, columna, texto, formatos.comun[true]);
             }
         }
         ++fila;
