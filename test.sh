@@ -42,6 +42,9 @@ else
     export TARELMO_QT_WINDOWS
     if [ -n "$TARELMO_QT_WINDOWS" ]; then
         echo "=== Windows: the window tests too, with Qt for Windows from $TARELMO_QT_WINDOWS ==="
+        # libxlsxwriter for Windows builds in under a minute, the first time only.
+        TARELMO_XLSXWRITER_WINDOWS=$(scripts/xlsxwriter-windows.sh)
+        export TARELMO_XLSXWRITER_WINDOWS
         preset="windows"
     else
         echo "=== Windows: the window program and its tests left out: this machine has no Qt for"

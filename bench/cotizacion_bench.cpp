@@ -1,7 +1,8 @@
 // The quote list at 10,000 lines: adding a line, changing a price and recomputing the totals,
 // each beside the plain work it stands on (a vector's push, reading a number, adding up doubles);
-// and saving and opening it as a CSV file beside writing and reading the same bytes. Exporting
-// 1,000 lines as a PDF beside laying the same document out for the same pages.
+// and saving and opening it as a CSV file beside writing and reading the same bytes, and writing
+// it as a workbook beside saving it as CSV. Exporting 1,000 lines as a PDF beside laying the same
+// document out for the same pages.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -11,7 +12,9 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "cotizacion/csv.h"
+#include "planilla/planilla.h"
 #include "ventanacotizacion/archivo.h"
 #include "ventanacotizacion/documento.h"
 #include "ventanacotizacion/paginas.h"
@@ -123,6 +127,20 @@ void BM_Cotizacion_Guarda(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_Cotizacion_Guarda)->Unit(benchmark::kMillisecond);
+
+// The workbook, whose baseline is the CSV file above.
+void BM_Cotizacion_ExportaXlsx(benchmark::State& estado) {
+    const cotizacion::Cotizacion lista = Lista();
+    QTemporaryDir carpeta;
+    const std::filesystem::path ruta =
+        carpeta.filePath(QStringLiteral("cotizacion.xlsx")).toStdU16String();
+    for (auto _ : estado) {
+        if (planilla::EscribeXlsx(lista, u',', ruta)) {
+            estado.SkipWithError("the workbook could not be written");
+        }
+    }
+}
+BENCHMARK(BM_Cotizacion_ExportaXlsx)->Unit(benchmark::kMillisecond);
 
 void BM_Cotizacion_Abre(benchmark::State& estado) {
     QTemporaryDir carpeta;

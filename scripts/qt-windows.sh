@@ -36,32 +36,7 @@ elif [ "${1:-}" = --si-esta ]; then
     exit 0
 fi
 
-# Where Debian keeps the source packages of this release; a sources file of the project's own.
-fuentes=/etc/apt/sources.list.d/tarelmo-fuentes.sources
-if [ ! -f "$fuentes" ]; then
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "Adding Debian's source packages to apt needs root: run this as root." >&2
-        exit 1
-    fi
-    . /etc/os-release
-    cat >"$fuentes" <<FIN
-# Added by Tarelmo's scripts/qt-windows.sh: Debian's source packages, for Qt's source.
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $VERSION_CODENAME $VERSION_CODENAME-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $VERSION_CODENAME-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-FIN
-    apt-get update -q
-fi
-
-"$raiz/scripts/setup.sh" dpkg-dev
+"$raiz/scripts/fuentes-debian.sh"
 
 mkdir -p "$cache/toolchains" "$cache/fuente"
 cp "$raiz"/toolchains/mingw-w64*.cmake "$cache/toolchains/"

@@ -6,9 +6,10 @@ set -euo pipefail
 paquetes=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n
+    libxlsxwriter-dev
     libgtest-dev
     xvfb xauth fonts-liberation
-    poppler-utils
+    poppler-utils libreoffice-calc-nogui
     "$@"
 )
 

@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "aplicacion/accesibilidad.h"
@@ -31,6 +32,7 @@
 #include "cotizacion/moneda.h"
 #include "cotizacion/textos.h"
 #include "numeros/unidades.h"
+#include "planilla/planilla.h"
 #include "ui_ventanacotizacion.h"
 #include "ventanacotizacion/archivo.h"
 #include "ventanacotizacion/avance.h"
@@ -127,6 +129,7 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     connect(ui->botAbrir, &QPushButton::clicked, this, &VentanaCotizacion::Abrir);
     connect(ui->botImprimir, &QPushButton::clicked, this, &VentanaCotizacion::Imprimir);
     connect(ui->botExportarPdf, &QPushButton::clicked, this, &VentanaCotizacion::ExportarPdf);
+    connect(ui->botExportarExcel, &QPushButton::clicked, this, &VentanaCotizacion::ExportarExcel);
     connect(ui->botCerrar, &QPushButton::clicked, this, &QWidget::close);
 
     for (const cotizacion::Moneda& moneda : cotizacion::MonedasHabituales) {
@@ -343,8 +346,9 @@ void VentanaCotizacion::MuestraTotales() {
     const QString sinPrecio = total(FilaTotal::Subtotal, cotizacion::Columna::Precio);
     ui->sinPrecio->setText(sinPrecio.isEmpty() ? QString() : u'(' + sinPrecio + u')');
     const bool conLineas = lista.Cantidad() > 0;
-    for (QPushButton* boton : {ui->botSubir, ui->botBajar, ui->botQuitar, ui->botCopiarTabla,
-                               ui->botGuardar, ui->botImprimir, ui->botExportarPdf}) {
+    for (QPushButton* boton :
+         {ui->botSubir, ui->botBajar, ui->botQuitar, ui->botCopiarTabla, ui->botGuardar,
+          ui->botImprimir, ui->botExportarPdf, ui->botExportarExcel}) {
         boton->setEnabled(conLineas);
     }
 }
@@ -621,6 +625,21 @@ void VentanaCotizacion::ExportarPdf() {
         FinImpresion::Fallida) {
         aplicacion::Informa(this, QStringLiteral("No se pudo escribir «%1».").arg(Nombre(ruta)),
                             QStringLiteral("Exportar cotización como PDF"));
+    }
+}
+
+void VentanaCotizacion::ExportarExcel() {
+    const QString titulo = QStringLiteral("Exportar cotización a Excel");
+    const QString ruta = QFileDialog::getSaveFileName(
+        this, titulo, QDir(Carpeta()).filePath(QStringLiteral("cotizacion.xlsx")),
+        QStringLiteral("Libro de Excel (*.xlsx)"));
+    if (ruta.isEmpty()) {
+        return;
+    }
+    const auto falla = planilla::EscribeXlsx(modelo.Cotizacion(), aplicacion::SeparadorDecimal(),
+                                             std::filesystem::path(ruta.toStdU16String()));
+    if (falla) {
+        aplicacion::Informa(this, Texto(*falla), titulo);
     }
 }
 

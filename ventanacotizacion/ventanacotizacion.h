@@ -87,6 +87,7 @@ private:
     void Abrir();
     void Imprimir();
     void ExportarPdf();
+    void ExportarExcel();
 
     // The folder the last file was saved in or opened from, where the next dialog starts.
     QString Carpeta() const;

@@ -182,8 +182,9 @@ private slots:
     }
 
     void botonesSegunHayaLineas() {
-        const QStringList conLineas{"botSubir",   "botBajar",    "botQuitar",     "botCopiarTabla",
-                                    "botGuardar", "botImprimir", "botExportarPdf"};
+        const QStringList conLineas{"botSubir",       "botBajar",        "botQuitar",
+                                    "botCopiarTabla", "botGuardar",      "botImprimir",
+                                    "botExportarPdf", "botExportarExcel"};
         for (const QString& boton : conLineas) {
             QVERIFY2(!Hijo<QPushButton>(boton).isEnabled(), qPrintable(boton));
         }
@@ -475,29 +476,63 @@ private slots:
         QCOMPARE(Celda(1, Columna::Importe), QStringLiteral("102.73"));
     }
 
-    void exportaPdf() {
+    void exporta_data() {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("archivo");
+        QTest::addColumn<QByteArray>("comienzo");
+        QTest::newRow("PDF") << "botExportarPdf"
+                             << "cotización.pdf" << QByteArray("%PDF-");
+        // An .xlsx workbook is a zip archive.
+        QTest::newRow("Excel") << "botExportarExcel"
+                               << "cotización.xlsx" << QByteArray("PK\x03\x04");
+    }
+
+    void exporta() {
+        QFETCH(QString, boton);
+        QFETCH(QString, archivo);
+        QFETCH(QByteArray, comienzo);
         modelo->Agrega(LineaDeGramos(2500, u"3"));
         QTemporaryDir carpeta;
-        const QString ruta = carpeta.filePath(QStringLiteral("cotización.pdf"));
+        const QString ruta = carpeta.filePath(archivo);
         Contestador contestador;
         contestador.EligeArchivo(ruta);
-        QTest::mouseClick(&Hijo<QPushButton>("botExportarPdf"), Qt::LeftButton);
+        QTest::mouseClick(&Hijo<QPushButton>(boton), Qt::LeftButton);
         QTRY_VERIFY(QFile::exists(ruta));
-        QFile pdf(ruta);
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QVERIFY(pdf.read(5) == "%PDF-");
+        QFile exportado(ruta);
+        QVERIFY(exportado.open(QIODevice::ReadOnly));
+        QCOMPARE(exportado.read(comienzo.size()), comienzo);
+    }
+
+    void exportarDondeNoSePuedeLoDice_data() {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("archivo");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("PDF") << "botExportarPdf"
+                             << "cotizacion.pdf"
+                             << "Exportar cotización como PDF"
+                             << "No se pudo escribir «cotizacion.pdf».";
+        QTest::newRow("Excel") << "botExportarExcel"
+                               << "cotizacion.xlsx"
+                               << "Exportar cotización a Excel"
+                               << "No se pudo crear «cotizacion.xlsx»: la carpeta no existe o no "
+                                  "permite escribir en ella.";
     }
 
     void exportarDondeNoSePuedeLoDice() {
+        QFETCH(QString, boton);
+        QFETCH(QString, archivo);
+        QFETCH(QString, titulo);
+        QFETCH(QString, texto);
         modelo->Agrega(LineaDeGramos(2500, u"3"));
         QTemporaryDir carpeta;
         Contestador contestador;
-        contestador.EligeArchivo(carpeta.filePath(QStringLiteral("no-existe/cotizacion.pdf")));
+        contestador.EligeArchivo(carpeta.filePath(QStringLiteral("no-existe/") + archivo));
         contestador.Contesta();
-        QTest::mouseClick(&Hijo<QPushButton>("botExportarPdf"), Qt::LeftButton);
+        QTest::mouseClick(&Hijo<QPushButton>(boton), Qt::LeftButton);
         QTRY_VERIFY(contestador.Terminado());
-        QCOMPARE(contestador.titulo, QStringLiteral("Exportar cotización como PDF"));
-        QCOMPARE(contestador.texto, QStringLiteral("No se pudo escribir «cotizacion.pdf»."));
+        QCOMPARE(contestador.titulo, titulo);
+        QCOMPARE(contestador.texto, texto);
     }
 
     // The print dialog, sent to a PDF file, prints the quote.
