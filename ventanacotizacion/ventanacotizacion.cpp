@@ -84,9 +84,14 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     ui->tabla->setModel(&modelo);
     ui->tabla->setItemDelegate(new DelegadoCotizacion(ui->tabla));
     QHeaderView* encabezado = ui->tabla->horizontalHeader();
+    // The columns as wide as their contents but the dimensions', which wrap in a width the user
+    // may change, and the note's, which takes the room left.
     encabezado->setSectionResizeMode(QHeaderView::ResizeToContents);
-    encabezado->setSectionResizeMode(static_cast<int>(cotizacion::Columna::Medidas),
-                                     QHeaderView::Stretch);
+    const int medidas = static_cast<int>(cotizacion::Columna::Medidas);
+    encabezado->setSectionResizeMode(medidas, QHeaderView::Interactive);
+    encabezado->resizeSection(
+        medidas, fontMetrics().horizontalAdvance(QStringLiteral("Diámetro Exterior: 48.3 mm;")));
+    encabezado->setStretchLastSection(true);
     // A row in view grows to show its dimensions where they wrap, up to three lines; a cell that
     // still does not fit shows its text whole as a tooltip.
     QHeaderView* filas = ui->tabla->verticalHeader();

@@ -344,6 +344,7 @@ def en_castellano(carpeta):
         clic(busca(dialogo, pyatspi.ROLE_PUSH_BUTTON, nombre="Cancelar"))
         espera("the file dialog closed", lambda: "Guardar cotización" not in ventanas(app))
         anota("Guardar… opened Qt's file dialog in Spanish: Ver en:, Guardar, Cancelar")
+        cotiza_por_pieza_con_cortes(app, cotizacion, carpeta)
         clic(busca(cotizacion, pyatspi.ROLE_PUSH_BUTTON, nombre="Cerrar"))
         espera("the quote window closed", lambda: "Cotización" not in ventanas(app))
 
@@ -355,6 +356,64 @@ def en_castellano(carpeta):
     finally:
         if proceso.poll() is None:
             proceso.kill()
+
+
+# The quote window's columns, as the table numbers them.
+PRECIO, BASE, CORTES, PRECIO_CORTE = 6, 7, 8, 9
+
+
+def teclea_en_celda(tabla, fila, columna, texto):
+    """Double-clicks a cell of the quote's table, types over it and presses Enter."""
+    celda = tabla.queryTable().getAccessibleAt(fila, columna)
+    caja = celda.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool("mousemove", "--sync", str(caja.x + caja.width // 2), str(caja.y + caja.height // 2))
+    xdotool("click", "--repeat", "2", "1")
+    time.sleep(0.3)
+    if texto is not None:
+        pulsa("ctrl+a")
+        escribe(texto)
+        pulsa("Return")
+    return celda
+
+
+def cotiza_por_pieza_con_cortes(app, cotizacion, carpeta):
+    """Prices the three plates at 12,50 a piece with two cuts at 1,50, gives the customer and
+    the number on the header's page, exports the PDF and reads its text."""
+    tabla = busca(cotizacion, pyatspi.ROLE_TABLE, nombre="Líneas de la cotización")
+    teclea_en_celda(tabla, 0, PRECIO, "12,5")
+    # The basis is a list: Down picks "por pieza", the next choice after "por Kg".
+    teclea_en_celda(tabla, 0, BASE, None)
+    pulsa("Down")
+    base = tabla.queryTable().getAccessibleAt(0, BASE)
+    espera("the price per piece", lambda: base.name, lambda b: b == "por pieza")
+    teclea_en_celda(tabla, 0, CORTES, "2")
+    teclea_en_celda(tabla, 0, PRECIO_CORTE, "1,5")
+    # 3 pieces at 12,50 and 2 cuts at 1,50: 40,50; IVA 21 %: 8,51.
+    total = busca(cotizacion, pyatspi.ROLE_LABEL, descripcion="Importe total con IVA")
+    espera("the total with IVA", lambda: total.name, lambda t: t == "49,01 USD")
+    anota("12,5 por pieza and 2 cuts at 1,5 in the cells: the total reads 49,01 USD")
+
+    clic(busca(cotizacion, pyatspi.ROLE_PAGE_TAB, nombre="Datos y condiciones"))
+    llena(cotizacion, "Cliente", "Prótesis del Sur S.R.L.")
+    llena(cotizacion, "Número de la cotización", "Q-2026-0042")
+    pulsa("Tab")
+
+    pdf = os.path.join(carpeta, "cotizacion.pdf")
+    clic(busca(cotizacion, pyatspi.ROLE_PUSH_BUTTON, nombre="Exportar PDF…"))
+    caja(app, "Exportar cotización como PDF")
+    escribe(pdf)
+    pulsa("Return")
+    espera("the PDF written", lambda: os.path.exists(pdf))
+    espera("the file dialog closed",
+           lambda: "Exportar cotización como PDF" not in ventanas(app))
+    texto = " ".join(subprocess.run(["pdftotext", "-raw", pdf, "-"], check=True,
+                                    capture_output=True, text=True).stdout.split())
+    for dicho in ("COTIZACIÓN N.º Q-2026-0042", "Cliente: Prótesis del Sur S.R.L.",
+                  "12,50 por pieza", "2 × 1,50", "40,50", "IVA 21 %: 8,51 USD",
+                  "Total: 49,01 USD", "Válida hasta el", "Página 1 de 1"):
+        if dicho not in texto:
+            raise Falla(f"the PDF does not say {dicho!r}: {texto}")
+    anota("the PDF names the quote, the customer, the price per piece, the cuts and the total")
 
 
 def desde_carpeta_con_catalogos_propios(carpeta):

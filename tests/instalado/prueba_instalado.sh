@@ -28,7 +28,7 @@ fi
 # dpkg-shlibdeps (dpkg-dev) works out the package's dependencies; cpack finds the binaries to
 # ask it about with file.
 "$raiz/scripts/setup.sh" dpkg-dev file lintian desktop-file-utils appstream libglib2.0-bin \
-    xdotool dbus at-spi2-core python3-pyatspi locales
+    xdotool dbus at-spi2-core python3-pyatspi locales poppler-utils
 # The Spanish locale conduce.py runs the program in, as a Spanish-speaking desk has it.
 if ! locale -a | grep -qix 'es_AR.utf-\?8'; then
     localedef -i es_AR -f UTF-8 es_AR.UTF-8
