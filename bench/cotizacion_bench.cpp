@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -32,7 +33,8 @@ namespace {
 constexpr int Lineas = 10'000;
 constexpr int Kg = 0;
 
-// A round bar of stainless steel, weighed by the calculation, with a price.
+// A round bar of stainless steel, weighed by the calculation, with a price on one of the three
+// bases, cuts, a discount and a note.
 cotizacion::LineaCotizacion Linea(int numero) {
     cotizacion::LineaCotizacion linea;
     linea.material = {u"Acero Inoxidable 304", u"S30400", u"1.4301", 7.85};
@@ -42,11 +44,32 @@ cotizacion::LineaCotizacion Linea(int numero) {
     linea.gramos =
         calculo::CalculaPesoExacto(cotizacion::DatosDeLinea(linea, linea.piezas), {})->gramos;
     linea.precio = u"12.345";
+    constexpr std::array Bases{cotizacion::Base::Peso, cotizacion::Base::Pieza,
+                               cotizacion::Base::Metro};
+    linea.base = Bases[static_cast<std::size_t>(numero) % Bases.size()];
+    linea.cortes = u"2";
+    linea.precioCorte = u"1.50";
+    linea.descuento = u"5";
+    linea.nota = u"Cert. EN 10204 3.1";
     return linea;
+}
+
+// The quote's header as a desk fills it.
+cotizacion::DatosCotizacion Datos() {
+    cotizacion::DatosCotizacion datos;
+    datos.numero = u"Q-2026-0042";
+    datos.fecha = std::chrono::year_month_day(std::chrono::year(2026), std::chrono::month(12),
+                                              std::chrono::day(16));
+    datos.cliente = u"Prótesis del Sur S.R.L.";
+    datos.identificacionFiscal = u"30-71234567-9";
+    datos.atencion = u"Ing. Núñez";
+    datos.observaciones = u"Material con certificado de colada.\nCortes a ±1 mm.";
+    return datos;
 }
 
 cotizacion::Cotizacion Lista(int cantidad = Lineas) {
     cotizacion::Cotizacion lista(Kg);
+    lista.FijaDatos(Datos());
     for (int numero = 0; numero < cantidad; ++numero) {
         lista.AgregaGuardada(Linea(numero));
     }

@@ -48,6 +48,11 @@ std::u16string TextoBase(Base base, int unidadPeso);
 // An amount counted in a currency's minor unit, with its `decimales` decimals.
 std::u16string TextoImporte(long double cuenta, int decimales, char16_t separador);
 
+// The line under a quote's totals, in every form it is given to a customer.
+inline constexpr std::u16string_view AvisoPesosTeoricos =
+    u"Los pesos son teóricos: se calculan con las medidas indicadas y el peso específico de cada "
+    u"material, y el peso real puede diferir.";
+
 // A date in words: "23 de diciembre de 2026"; empty for no date.
 std::u16string FechaEnPalabras(std::chrono::year_month_day fecha);
 

@@ -441,9 +441,7 @@ void EscribeTabla(Hoja& hoja, const cotizacion::Cotizacion& cotizacion, char16_t
         ++fila;
     }
     hoja.Texto(subtotal + cotizacion::FilasTotales.size() + 1, 0,
-               "Los pesos son teóricos: se calculan con las medidas indicadas y el peso "
-               "específico de cada material, y el peso real puede diferir.",
-               nullptr);
+               Utf8(cotizacion::AvisoPesosTeoricos), nullptr);
 }
 
 }  // namespace

@@ -419,6 +419,8 @@ QString TForm1::TextoNoSeAgrega(cotizacion::Rechazo rechazo) const {
             valor = (ui->lResultado->text().trimmed() + u' ' + ui->ComboUnidadPeso->currentText())
                         .toStdU16String();
             break;
+        default:
+            break;  // a line from the calculator has no terms of its own yet
     }
     return QStringLiteral("No se agregó la línea a la cotización. %1.")
         .arg(aplicacion::Oracion(Texto(cotizacion::Explicacion(rechazo, valor))));

@@ -76,29 +76,26 @@ constexpr std::array<Parte, 8> Partes{Parte::Item,      Parte::Descripcion, Part
                                       Parte::Peso,      Parte::Precio,      Parte::Cortes,
                                       Parte::Descuento, Parte::Importe};
 
-QString Titulo(Parte parte, const cotizacion::Cotizacion& cotizacion) {
-    const auto encabezado = [&](Columna columna) {
-        return Html(cotizacion::Encabezado(columna, cotizacion));
+// The quote's column a part shows first, which gives its title and whether it is a number.
+Columna ColumnaDe(Parte parte) {
+    constexpr std::array<Columna, Partes.size()> Columnas{
+        Columna::Numero, Columna::Material, Columna::Piezas,    Columna::Peso,
+        Columna::Precio, Columna::Cortes,   Columna::Descuento, Columna::Importe,
     };
+    return Columnas[static_cast<std::size_t>(parte)];
+}
+
+QString Titulo(Parte parte, const cotizacion::Cotizacion& cotizacion) {
     switch (parte) {
         case Parte::Item:
             return QStringLiteral("Ítem");
         case Parte::Descripcion:
             return QStringLiteral("Descripción");
-        case Parte::Piezas:
-            return encabezado(Columna::Piezas);
-        case Parte::Peso:
-            return encabezado(Columna::Peso);
-        case Parte::Precio:
-            return encabezado(Columna::Precio);
-        case Parte::Cortes:
-            return encabezado(Columna::Cortes);
         case Parte::Descuento:
             return QStringLiteral("Desc.");
-        case Parte::Importe:
-            return encabezado(Columna::Importe);
+        default:
+            return Html(cotizacion::Encabezado(ColumnaDe(parte), cotizacion));
     }
-    return {};
 }
 
 QString Descripcion(const cotizacion::LineaCotizacion& linea, const QString& forma,
@@ -157,7 +154,8 @@ QString Celda(Parte parte, const cotizacion::Cotizacion& cotizacion, std::size_t
 
 QString Tabla(const cotizacion::Cotizacion& cotizacion, char16_t separador) {
     const auto alineacion = [](Parte parte) {
-        return parte == Parte::Descripcion ? QStringLiteral("left") : QStringLiteral("right");
+        return cotizacion::EsNumerica(ColumnaDe(parte)) ? QStringLiteral("right")
+                                                        : QStringLiteral("left");
     };
     // Each column's share of the page: the numbers' fit a weight of six figures, the
     // description takes the rest.
@@ -254,10 +252,8 @@ QString DocumentoHtml(const cotizacion::Cotizacion& cotizacion, char16_t separad
     return QStringLiteral("<html><body>") + Membrete(datos) + QStringLiteral("<hr>") +
            Cliente(datos) + QStringLiteral("<p></p>") + Tabla(cotizacion, separador) +
            Totales(cotizacion, separador) + Condiciones(datos) +
-           QStringLiteral(
-               "<p><small>Los pesos son teóricos: se calculan con las medidas indicadas y el "
-               "peso específico de cada material, y el peso real puede diferir.</small></p>"
-               "</body></html>");
+           QStringLiteral("<p><small>%1</small></p></body></html>")
+               .arg(Html(cotizacion::AvisoPesosTeoricos));
 }
 
 QPageSize::PageSizeId PapelPorOmision(const QLocale& region) {
