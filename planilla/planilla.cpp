@@ -243,7 +243,8 @@ public:
     void Fecha(lxw_row_t fila, lxw_col_t columna, lxw_datetime fecha) {
         Anota(worksheet_write_datetime(hoja, fila, columna, &fecha, formatos.fecha));
     }
-    // A formula with its value, for viewers that do not calculate.
+    // A formula with its value, for viewers that do not calculate. Callers build the text from a
+    // std::string, not from a literal plus a temporary, which GCC 12 wrongly warns about.
     void Formula(lxw_row_t fila, lxw_col_t columna, const std::string& formula, double valor,
                  lxw_format* formato) {
         Anota(worksheet_write_formula_num(hoja, fila, columna, formula.c_str(), formato, valor));
@@ -254,10 +255,10 @@ public:
             Numero(fila, columna, 0, formato);
             return;
         }
-        Formula(
-            fila, columna,
-            "=SUM(" + Referencia(PrimeraLinea, columna) + ":" + Referencia(fila - 1, columna) + ")",
-            valor, formato);
+        Formula(fila, columna,
+                std::string("=SUM(").append(Referencia(PrimeraLinea, columna)) + ":" +
+                    Referencia(fila - 1, columna) + ")",
+                valor, formato);
     }
     // Counts the characters of a text in UTF-8 the column shows, for the column's width; the
     // header's values spill over into the empty cells beside them and are not counted.
@@ -335,9 +336,10 @@ void EscribeDatos(Hoja& hoja, const cotizacion::DatosCotizacion& datos) {
     if (datos.fecha.ok()) {
         lxw_datetime hasta = Dia(datos.ValidaHasta());
         hoja.Fecha(FilaFecha, 1, Dia(datos.fecha));
-        hoja.Formula(FilaValidaHasta, 1,
-                     "=" + Referencia(FilaFecha, 1) + "+" + Referencia(FilaValidez, 1),
-                     lxw_datetime_to_excel_datetime(&hasta), formatos.fecha);
+        hoja.Formula(
+            FilaValidaHasta, 1,
+            std::string("=").append(Referencia(FilaFecha, 1)) + "+" + Referencia(FilaValidez, 1),
+            lxw_datetime_to_excel_datetime(&hasta), formatos.fecha);
         hoja.Mide(1, "00/00/0000");
     }
     hoja.Texto(FilaCliente, 1, Utf8(datos.cliente), nullptr);
@@ -423,15 +425,15 @@ void EscribeTabla(Hoja& hoja, const cotizacion::Cotizacion& cotizacion, char16_t
                 hoja.Suma(fila, columna, static_cast<double>(totales.subtotal / escala), formato);
             } else if (cual == FilaTotal::Iva && deColumna == Columna::Importe) {
                 hoja.Formula(fila, columna,
-                             "=ROUND(" + Referencia(FilaIva, 1, true) + "*" +
+                             std::string("=ROUND(").append(Referencia(FilaIva, 1, true)) + "*" +
                                  Referencia(subtotal, importe) + "," +
                                  std::to_string(cotizacion.Decimales()) + ")",
                              static_cast<double>(totales.iva / escala), formato);
             } else if (cual == FilaTotal::Total && deColumna == Columna::Importe) {
-                hoja.Formula(
-                    fila, columna,
-                    "=" + Referencia(subtotal, importe) + "+" + Referencia(subtotal + 1, importe),
-                    static_cast<double>(totales.total / escala), formato);
+                hoja.Formula(fila, columna,
+                             std::string("=").append(Referencia(subtotal, importe)) + "+" +
+                                 Referencia(subtotal + 1, importe),
+                             static_cast<double>(totales.total / escala), formato);
             } else {
                 // The rows' names under the material, how many lines lack a price under the
                 // prices.
