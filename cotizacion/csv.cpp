@@ -566,6 +566,7 @@ std::variant<CsvLeido, CsvRechazado> LeeArchivo(const std::vector<Registro>& reg
 
     CsvLeido leidoArchivo{Cotizacion(tabla.unidadPeso), {}};
     Cotizacion& cotizacion = leidoArchivo.cotizacion;
+    // Each value was read by the quote's own rules above, so an empty list takes them all.
     cotizacion.FijaDatos(datos);
     const std::size_t cantCampos = tabla.anteriores ? CamposAnteriores : CantCampos;
     for (std::size_t registro = tabla.encabezado + 1; registro < registros.size(); ++registro) {
