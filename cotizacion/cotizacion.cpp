@@ -126,6 +126,8 @@ Resultado Cotizacion::FijaDatos(DatosCotizacion nuevos) {
             return agregada;
         }
     }
+    // The lines' prices would make their materials' last ones again: the list's own stand.
+    cambiada.ultimoPrecio.clear();
     for (const auto& [material, precio] : ultimoPrecio) {
         std::u16string& redondeado = cambiada.ultimoPrecio[material];
         if (const auto rechazo = Toma(LeePrecio(precio, u'.', cambiada.decimales), redondeado)) {
@@ -175,7 +177,7 @@ std::variant<Cotizacion::Fila, Rechazo> Cotizacion::Prepara(LineaCotizacion line
     } else if (tomaUltimoPrecio && linea.base == Base::Peso) {
         linea.precio = UltimoPrecio(linea.material.nombre);
     }
-    if (linea.base == Base::Metro && !TieneLargo(linea.forma)) {
+    if (!OfreceBase(linea, linea.base)) {
         return Rechazo{Dato::Base, Motivo::SinLargo};
     }
     if (const auto rechazo = Toma(LeeCortes(linea.cortes, u'.'), linea.cortes)) {
@@ -302,7 +304,7 @@ Resultado Cotizacion::FijaDescuento(std::size_t fila, std::u16string_view texto,
 Resultado Cotizacion::FijaBase(std::size_t fila, Base base) {
     const Resultado resultado =
         Cambia(fila, Dato::Base, [&](LineaCotizacion& linea) -> std::optional<Rechazo> {
-            if (base == Base::Metro && !TieneLargo(linea.forma)) {
+            if (!OfreceBase(linea, base)) {
                 return Rechazo{Dato::Base, Motivo::SinLargo};
             }
             linea.base = base;

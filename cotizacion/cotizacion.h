@@ -107,7 +107,7 @@ public:
     Resultado FijaCortes(std::size_t fila, std::u16string_view texto, char16_t separador);
     Resultado FijaPrecioCorte(std::size_t fila, std::u16string_view texto, char16_t separador);
     Resultado FijaDescuento(std::size_t fila, std::u16string_view texto, char16_t separador);
-    // A price per metre only for a line with a length (TieneLargo); the price stays as it is.
+    // One of the line's bases (BasesDe); the price stays as it is.
     Resultado FijaBase(std::size_t fila, Base base);
     void FijaNota(std::size_t fila, std::u16string nota);
 

@@ -22,6 +22,19 @@ bool TieneLargo(int forma) {
     return calculo::FormasMedida3[static_cast<std::size_t>(forma)] == u"Largo";
 }
 
+std::vector<Base> BasesDe(const LineaCotizacion& linea) {
+    std::vector<Base> bases{Base::Peso, Base::Pieza};
+    if (TieneLargo(linea.forma)) {
+        bases.push_back(Base::Metro);
+    }
+    return bases;
+}
+
+bool OfreceBase(const LineaCotizacion& linea, Base base) {
+    const std::vector<Base> bases = BasesDe(linea);
+    return std::find(bases.begin(), bases.end(), base) != bases.end();
+}
+
 std::optional<long double> Metros(const LineaCotizacion& linea) {
     if (!TieneLargo(linea.forma)) {
         return std::nullopt;

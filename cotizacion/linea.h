@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calculo/calculo.h"
 #include "catalogos/canios.h"
@@ -54,6 +55,12 @@ struct LineaCotizacion {
 // Whether the shape of row `forma` has a length, its third dimension, that a price per metre
 // can go by.
 bool TieneLargo(int forma);
+
+// The bases a line's price can have: per weight and per piece, and per metre where its shape
+// has a length.
+std::vector<Base> BasesDe(const LineaCotizacion& linea);
+// Whether `base` is one of them.
+bool OfreceBase(const LineaCotizacion& linea, Base base);
 
 // The metres of the line's pieces: the length as typed, converted from its unit, times the
 // pieces; nothing for a shape without a length.

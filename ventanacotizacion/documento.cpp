@@ -1,9 +1,9 @@
 #include "ventanacotizacion/documento.h"
 
-#include <QStringView>
 #include <algorithm>
 #include <array>
 
+#include "aplicacion/texto.h"
 #include "cotizacion/moneda.h"
 #include "cotizacion/textos.h"
 #include "numeros/unidades.h"
@@ -15,7 +15,7 @@ namespace {
 using cotizacion::Columna;
 
 QString Html(std::u16string_view texto) {
-    return QStringView(texto).toString().toHtmlEscaped();
+    return aplicacion::Texto(texto).toHtmlEscaped();
 }
 
 QString Html(const char* utf8) {

@@ -24,15 +24,6 @@ int Seccion(Columna columna) {
 
 using aplicacion::Texto;
 
-// The bases a line's price can have: by metre only where it has a length.
-std::vector<cotizacion::Base> Bases(const cotizacion::LineaCotizacion& linea) {
-    std::vector<cotizacion::Base> bases{cotizacion::Base::Peso, cotizacion::Base::Pieza};
-    if (cotizacion::TieneLargo(linea.forma)) {
-        bases.push_back(cotizacion::Base::Metro);
-    }
-    return bases;
-}
-
 // `datos` dated today if they have no date.
 cotizacion::DatosCotizacion FechadosHoy(cotizacion::DatosCotizacion datos) {
     if (!datos.fecha.ok()) {
@@ -71,7 +62,7 @@ QVariant ModeloCotizacion::data(const QModelIndex& indice, int rol) const {
             }
             QStringList opciones;
             for (const cotizacion::Base base :
-                 Bases(lista.Linea(static_cast<std::size_t>(indice.row())))) {
+                 cotizacion::BasesDe(lista.Linea(static_cast<std::size_t>(indice.row())))) {
                 opciones.append(Texto(cotizacion::TextoBase(base, lista.UnidadPeso())));
             }
             return opciones;
@@ -95,8 +86,10 @@ QVariant ModeloCotizacion::headerData(int seccion, Qt::Orientation orientacion, 
 Qt::ItemFlags ModeloCotizacion::flags(const QModelIndex& indice) const {
     Qt::ItemFlags banderas = QAbstractTableModel::flags(indice);
     const Columna columna = ColumnaDe(indice.column());
-    if (columna != Columna::Numero && columna != Columna::Material && columna != Columna::Forma &&
-        columna != Columna::Medidas && columna != Columna::Peso && columna != Columna::Importe) {
+    // The cells Fija takes.
+    if (columna == Columna::Piezas || columna == Columna::Precio || columna == Columna::Base ||
+        columna == Columna::Cortes || columna == Columna::PrecioCorte ||
+        columna == Columna::Descuento || columna == Columna::Nota) {
         banderas |= Qt::ItemIsEditable;
     }
     return banderas;
@@ -132,7 +125,7 @@ cotizacion::Resultado ModeloCotizacion::Fija(std::size_t fila, Columna columna,
         case Columna::Precio:
             return lista.FijaPrecio(fila, texto, separador);
         case Columna::Base:
-            for (const cotizacion::Base base : Bases(lista.Linea(fila))) {
+            for (const cotizacion::Base base : cotizacion::BasesDe(lista.Linea(fila))) {
                 if (texto == cotizacion::TextoBase(base, lista.UnidadPeso())) {
                     return lista.FijaBase(fila, base);
                 }

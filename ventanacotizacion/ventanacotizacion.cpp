@@ -138,9 +138,9 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     connect(ui->botCerrar, &QPushButton::clicked, this, &QWidget::close);
 
     for (const cotizacion::Moneda& moneda : cotizacion::MonedasHabituales) {
-        ui->comboMoneda->addItem(Texto(std::u16string(moneda.codigo)));
-        ui->comboMoneda->setItemData(ui->comboMoneda->count() - 1,
-                                     Texto(std::u16string(moneda.nombre)), Qt::ToolTipRole);
+        ui->comboMoneda->addItem(Texto(moneda.codigo));
+        ui->comboMoneda->setItemData(ui->comboMoneda->count() - 1, Texto(moneda.nombre),
+                                     Qt::ToolTipRole);
     }
     aplicacion::TeclaDecimalRegional(*ui->editIva);
     for (QLineEdit* campo :

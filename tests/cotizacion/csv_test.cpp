@@ -70,7 +70,7 @@ CsvLeido Leida(std::u16string_view texto) {
     auto leida = LeeCsv(texto);
     if (const auto* rechazado = std::get_if<CsvRechazado>(&leida)) {
         ADD_FAILURE() << "refused: " << Entrecomillado(Descripcion(*rechazado));
-        return {};
+        return CsvLeido{Cotizacion(), {}};
     }
     return std::move(std::get<CsvLeido>(leida));
 }

@@ -289,6 +289,16 @@ TEST(Datos, OtraMonedaRedondeaLosPreciosASusDecimales) {
     EXPECT_EQ(cotizacion.Linea(1).precio, u"13.00");
 }
 
+TEST(Datos, OtraMonedaNoDevuelveUnUltimoPrecioQuitado) {
+    Cotizacion cotizacion(Kg);
+    ASSERT_TRUE(cotizacion.Agrega(Con(LineaDeGramos(1000), u"5")));
+    ASSERT_TRUE(cotizacion.Agrega(LineaDeGramos(1000)));
+    ASSERT_TRUE(cotizacion.FijaPrecio(1, u"", u'.'));
+    ASSERT_TRUE(cotizacion.FijaDatos(ConMoneda(u"CLP")));
+    ASSERT_TRUE(cotizacion.Agrega(LineaDeGramos(1000)));
+    EXPECT_EQ(cotizacion.Linea(2).precio, u"");
+}
+
 TEST(Datos, LaValidezTerminaLosDiasDespuesDeLaFecha) {
     for (const auto& [fecha, dias, hasta] : {
              std::tuple{2026y / 12 / 16, 7, 2026y / 12 / 23},
