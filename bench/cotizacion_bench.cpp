@@ -71,7 +71,7 @@ cotizacion::Cotizacion Lista(int cantidad = Lineas) {
     cotizacion::Cotizacion lista(Kg);
     lista.FijaDatos(Datos());
     for (int numero = 0; numero < cantidad; ++numero) {
-        lista.AgregaGuardada(Linea(numero));
+        lista.Agrega(Linea(numero));
     }
     return lista;
 }

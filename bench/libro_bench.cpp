@@ -100,7 +100,7 @@ cotizacion::Cotizacion UnaCotizacion(int cual) {
         throw std::runtime_error("the quote's header is refused");
     }
     for (int linea = 0; linea < LineasPorCotizacion; ++linea) {
-        if (!nueva.AgregaGuardada(Linea(cual + linea))) {
+        if (!nueva.Agrega(Linea(cual + linea))) {
             throw std::runtime_error("a quote's line is refused");
         }
     }

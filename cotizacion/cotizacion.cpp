@@ -94,12 +94,6 @@ std::variant<Cotizacion, Rechazo> Cotizacion::EnUnidad(int unidad, Precios preci
             return *rechazo;
         }
     }
-    enUnidad.ultimoPrecio = ultimoPrecio;
-    for (auto& [material, precio] : enUnidad.ultimoPrecio) {
-        if (const auto rechazo = convierte(precio)) {
-            return *rechazo;
-        }
-    }
     return enUnidad;
 }
 
@@ -122,16 +116,8 @@ Resultado Cotizacion::FijaDatos(DatosCotizacion nuevos) {
     Cotizacion cambiada(unidadPeso);
     cambiada.decimales = *decimalesNuevos;
     for (const Fila& fila : filas) {
-        if (const auto agregada = cambiada.AgregaGuardada(fila.linea); !agregada) {
+        if (const auto agregada = cambiada.Agrega(fila.linea); !agregada) {
             return agregada;
-        }
-    }
-    // The lines' prices would make their materials' last ones again: the list's own stand.
-    cambiada.ultimoPrecio.clear();
-    for (const auto& [material, precio] : ultimoPrecio) {
-        std::u16string& redondeado = cambiada.ultimoPrecio[material];
-        if (const auto rechazo = Toma(LeePrecio(precio, u'.', cambiada.decimales), redondeado)) {
-            return rechazo;
         }
     }
     cambiada.datos = std::move(nuevos);
@@ -160,13 +146,7 @@ bool Cotizacion::TienePreciosPorPeso() const {
     });
 }
 
-std::u16string Cotizacion::UltimoPrecio(const std::u16string& material) const {
-    const auto ultimo = ultimoPrecio.find(material);
-    return ultimo == ultimoPrecio.end() ? std::u16string() : ultimo->second;
-}
-
-std::variant<Cotizacion::Fila, Rechazo> Cotizacion::Prepara(LineaCotizacion linea,
-                                                            bool tomaUltimoPrecio) const {
+std::variant<Cotizacion::Fila, Rechazo> Cotizacion::Prepara(LineaCotizacion linea) const {
     if (const auto rechazo = Toma(LeePiezas(linea.piezas, u'.'), linea.piezas)) {
         return *rechazo;
     }
@@ -174,8 +154,6 @@ std::variant<Cotizacion::Fila, Rechazo> Cotizacion::Prepara(LineaCotizacion line
         if (const auto rechazo = Toma(LeePrecio(linea.precio, u'.', decimales), linea.precio)) {
             return *rechazo;
         }
-    } else if (tomaUltimoPrecio && linea.base == Base::Peso) {
-        linea.precio = UltimoPrecio(linea.material.nombre);
     }
     if (!OfreceBase(linea, linea.base)) {
         return Rechazo{Dato::Base, Motivo::SinLargo};
@@ -201,7 +179,7 @@ std::variant<Cotizacion::Fila, Rechazo> Cotizacion::Prepara(LineaCotizacion line
 }
 
 Resultado Cotizacion::Admite(const LineaCotizacion& linea) const {
-    const auto preparada = Prepara(linea, true);
+    const auto preparada = Prepara(linea);
     if (const auto* rechazo = std::get_if<Rechazo>(&preparada)) {
         return *rechazo;
     }
@@ -209,25 +187,10 @@ Resultado Cotizacion::Admite(const LineaCotizacion& linea) const {
 }
 
 Resultado Cotizacion::Agrega(LineaCotizacion linea) {
-    return AgregaFila(Prepara(std::move(linea), true));
-}
-
-Resultado Cotizacion::AgregaGuardada(LineaCotizacion linea) {
-    return AgregaFila(Prepara(std::move(linea), false));
-}
-
-void Cotizacion::RecuerdaPrecio(const LineaCotizacion& linea) {
-    if (linea.base == Base::Peso && !linea.precio.empty()) {
-        ultimoPrecio[linea.material.nombre] = linea.precio;
-    }
-}
-
-Resultado Cotizacion::AgregaFila(std::variant<Fila, Rechazo> preparada) {
     Fila fila;
-    if (const auto rechazo = Toma(std::move(preparada), fila)) {
+    if (const auto rechazo = Toma(Prepara(std::move(linea)), fila)) {
         return rechazo;
     }
-    RecuerdaPrecio(fila.linea);
     filas.push_back(std::move(fila));
     return {};
 }
@@ -247,19 +210,10 @@ Resultado Cotizacion::Cambia(std::size_t fila, Dato dato, Cambio cambio) {
 
 Resultado Cotizacion::FijaPrecio(std::size_t fila, std::u16string_view texto, char16_t separador) {
     const bool vacio = texto.find_first_not_of(u' ') == std::u16string_view::npos;
-    const Resultado resultado = Cambia(fila, Dato::Precio, [&](LineaCotizacion& linea) {
+    return Cambia(fila, Dato::Precio, [&](LineaCotizacion& linea) {
         linea.precio.clear();
         return vacio ? std::nullopt : Toma(LeePrecio(texto, separador, decimales), linea.precio);
     });
-    const LineaCotizacion& linea = filas[fila].linea;
-    if (resultado && linea.base == Base::Peso) {
-        if (vacio) {
-            ultimoPrecio.erase(linea.material.nombre);
-        } else {
-            RecuerdaPrecio(linea);
-        }
-    }
-    return resultado;
 }
 
 Resultado Cotizacion::FijaPiezas(std::size_t fila, std::u16string_view texto, char16_t separador) {
@@ -302,18 +256,13 @@ Resultado Cotizacion::FijaDescuento(std::size_t fila, std::u16string_view texto,
 }
 
 Resultado Cotizacion::FijaBase(std::size_t fila, Base base) {
-    const Resultado resultado =
-        Cambia(fila, Dato::Base, [&](LineaCotizacion& linea) -> std::optional<Rechazo> {
-            if (!OfreceBase(linea, base)) {
-                return Rechazo{Dato::Base, Motivo::SinLargo};
-            }
-            linea.base = base;
-            return std::nullopt;
-        });
-    if (resultado) {
-        RecuerdaPrecio(filas[fila].linea);
-    }
-    return resultado;
+    return Cambia(fila, Dato::Base, [&](LineaCotizacion& linea) -> std::optional<Rechazo> {
+        if (!OfreceBase(linea, base)) {
+            return Rechazo{Dato::Base, Motivo::SinLargo};
+        }
+        linea.base = base;
+        return std::nullopt;
+    });
 }
 
 void Cotizacion::FijaNota(std::size_t fila, std::u16string nota) {
@@ -355,6 +304,27 @@ Totales Cotizacion::Suma() const {
     totales.iva = numeros::CuentaEnUltimaCifra(totales.subtotal * Valor(datos.iva) / 100, 0);
     totales.total = totales.subtotal + totales.iva;
     return totales;
+}
+
+std::optional<std::size_t> LineaDePrecioPara(const Cotizacion& cotizacion,
+                                             const LineaCotizacion& nueva) {
+    const std::u16string medida = MedidaDeSeccion(nueva);
+    std::optional<std::size_t> mismaForma;
+    for (std::size_t fila = cotizacion.Cantidad(); fila-- > 0;) {
+        const LineaCotizacion& linea = cotizacion.Linea(fila);
+        if (linea.base != Base::Peso || linea.precio.empty() ||
+            linea.material.nombre != nueva.material.nombre ||
+            NombreForma(linea) != NombreForma(nueva)) {
+            continue;
+        }
+        if (MedidaDeSeccion(linea) == medida) {
+            return fila;
+        }
+        if (!mismaForma) {
+            mismaForma = fila;
+        }
+    }
+    return mismaForma;
 }
 
 }  // namespace cotizacion

@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +27,7 @@ struct DatosCotizacion {
     std::u16string cliente;
     std::u16string identificacionFiscal;  // CUIT, NIF or RFC, as the customer gives it
     std::u16string atencion;
+    std::u16string correo;  // the customer's e-mail, where the quotation is sent
     std::u16string referenciaCliente;
     std::u16string moneda = u"USD";  // ISO 4217
     std::u16string iva = u"21";      // percent, kept as LeePorcentaje keeps it
@@ -86,18 +86,11 @@ public:
     std::optional<long double> Importe(std::size_t fila) const { return filas[fila].importe; }
     // Whether a line has a price per weight, which a change of weight unit concerns.
     bool TienePreciosPorPeso() const;
-    // The price per weight a new line of the material named `material` takes; empty when none.
-    std::u16string UltimoPrecio(const std::u16string& material) const;
-
-    // Adds a line from the calculator at the end: its pieces a whole number from 1 and its
-    // weight above zero. Without a price of its own it takes the last price per weight given to
-    // a line of the same material.
+    // Adds a line at the end, with its own price or none: its pieces a whole number from 1 and
+    // its weight above zero.
     Resultado Agrega(LineaCotizacion linea);
     // Whether Agrega would take the line.
     Resultado Admite(const LineaCotizacion& linea) const;
-    // Adds a line as it was saved, with its own price or none; a price per weight becomes its
-    // material's last.
-    Resultado AgregaGuardada(LineaCotizacion linea);
 
     // The values typed into a line's cells, with the user's decimal separator. An empty price
     // takes the price away, an empty price per cut the cuts' charge; the pieces work the weight
@@ -129,22 +122,23 @@ private:
 
     // The row for `linea` in the list's unit and currency, or why the line cannot stand in it.
     std::variant<Fila, Rechazo> Calcula(LineaCotizacion linea) const;
-    // The row for `linea` with its numbers in the list's form, or why the list cannot hold it;
-    // a line without a price takes its material's last one if `tomaUltimoPrecio`.
-    std::variant<Fila, Rechazo> Prepara(LineaCotizacion linea, bool tomaUltimoPrecio) const;
-    // Adds a prepared row, whose price becomes its material's last.
-    Resultado AgregaFila(std::variant<Fila, Rechazo> preparada);
+    // The row for `linea` with its numbers in the list's form, or why the list cannot hold it.
+    std::variant<Fila, Rechazo> Prepara(LineaCotizacion linea) const;
     // Line `fila` changed by `cambio`, its amount worked out again, unless either refuses; an
     // amount too large is refused as the value `dato` that was changed.
     template <typename Cambio>
     Resultado Cambia(std::size_t fila, Dato dato, Cambio cambio);
-    void RecuerdaPrecio(const LineaCotizacion& linea);
 
     int unidadPeso;
     DatosCotizacion datos;
     int decimales = 2;
     std::vector<Fila> filas;
-    std::map<std::u16string, std::u16string> ultimoPrecio;  // per weight, by material name
 };
+
+// The line of `cotizacion` whose price a new line `nueva` without one may take: the last line of
+// the same material and shape (or profile kind) with a price per weight, one of the same size
+// (MedidaDeSeccion) before any other; nothing when there is none.
+std::optional<std::size_t> LineaDePrecioPara(const Cotizacion& cotizacion,
+                                             const LineaCotizacion& nueva);
 
 }  // namespace cotizacion

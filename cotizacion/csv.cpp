@@ -126,6 +126,7 @@ enum class DatoCabecera {
     Cliente,
     IdentificacionFiscal,
     Atencion,
+    Correo,
     ReferenciaCliente,
     Moneda,
     Iva,
@@ -133,13 +134,14 @@ enum class DatoCabecera {
     Entrega,
     Observaciones,
 };
-constexpr std::array<std::u16string_view, 12> NombresCabecera{
+constexpr std::array<std::u16string_view, 13> NombresCabecera{
     u"Cotización Nº",
     u"Fecha",
     u"Validez (días)",
     u"Cliente",
     u"CUIT / NIF / RFC",
     u"Atención",
+    u"Correo electrónico",
     u"Referencia del cliente",
     u"Moneda",
     u"IVA (%)",
@@ -315,6 +317,7 @@ std::array<std::u16string, NombresCabecera.size()> ValoresCabecera(const DatosCo
         ComoTexto(datos.cliente),
         ComoTexto(datos.identificacionFiscal),
         ComoTexto(datos.atencion),
+        ComoTexto(datos.correo),
         ComoTexto(datos.referenciaCliente),
         datos.moneda,
         ConSeparador(datos.iva, separadorDecimal),
@@ -357,6 +360,9 @@ std::optional<std::u16string> LeeDatoCabecera(DatoCabecera dato, const std::u16s
             break;
         case DatoCabecera::Atencion:
             datos.atencion = DeTexto(valor);
+            break;
+        case DatoCabecera::Correo:
+            datos.correo = DeTexto(valor);
             break;
         case DatoCabecera::ReferenciaCliente:
             datos.referenciaCliente = DeTexto(valor);
@@ -477,8 +483,7 @@ std::variant<CsvLeido, CsvRechazado> LeeArchivo(const std::vector<Registro>& reg
             return CsvRechazado{linea, std::move(*motivo)};
         }
         const std::u16string precio = std::get<LineaCotizacion>(leida).precio;
-        if (const auto agregada =
-                cotizacion.AgregaGuardada(std::move(std::get<LineaCotizacion>(leida)));
+        if (const auto agregada = cotizacion.Agrega(std::move(std::get<LineaCotizacion>(leida)));
             !agregada) {
             // What is left to refuse is a price per metre without a length, or an amount too
             // large for its column.

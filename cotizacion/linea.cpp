@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 
+#include "calculo/tablas.h"
 #include "numeros/numeros.h"
 #include "numeros/unidades.h"
 #include "sistema/precision.h"
@@ -28,6 +30,33 @@ std::u16string MilimetrosExactos(double milimetros) {
     return {cifras.data(), fin};
 }
 
+// A dimension typed in a unit, in mm with at most three decimals ("25.399").
+std::u16string EnMilimetros(const std::u16string& numero, int unidad) {
+    const sistema::PrecisionExtendida precision;
+    const auto valor = numeros::LeeNumero(numero, u'.');
+    if (!valor) {
+        return numero;
+    }
+    std::u16string texto = numeros::MuestraNumero(
+        *valor * numeros::FactorUnidad[static_cast<std::size_t>(unidad)], 0, 3, u'.');
+    while (texto.back() == u'0') {
+        texto.pop_back();
+    }
+    if (texto.back() == u'.') {
+        texto.pop_back();
+    }
+    return texto;
+}
+
+// Dimensions in mm joined as a size is written: "40 x 2 mm".
+std::u16string Medida(const std::vector<std::u16string>& milimetros) {
+    std::u16string texto;
+    for (const std::u16string& valor : milimetros) {
+        texto.append(texto.empty() ? u"" : u" x ").append(valor);
+    }
+    return texto + u" mm";
+}
+
 }  // namespace
 
 std::u16string_view NombreForma(const LineaCotizacion& linea) {
@@ -40,6 +69,42 @@ std::u16string_view NombreForma(const LineaCotizacion& linea) {
 bool TieneLargo(const LineaCotizacion& linea) {
     return linea.perfil ||
            calculo::FormasMedida3[static_cast<std::size_t>(linea.forma)] == u"Largo";
+}
+
+std::u16string MedidaDeSeccion(const LineaCotizacion& linea) {
+    std::vector<std::u16string> milimetros;
+    if (linea.perfil) {
+        const Perfil& perfil = *linea.perfil;
+        if (!perfil.designacion.empty()) {
+            return perfil.designacion;
+        }
+        using enum calculo::MedidaPerfil;
+        const std::array<std::pair<calculo::MedidaPerfil, std::u16string>, 4> lados{{
+            {H, EnMilimetros(linea.medidas[0], linea.unidades[0])},
+            {B, EnMilimetros(linea.medidas[1], linea.unidades[1])},
+            {S, EnMilimetros(perfil.espesores[0], perfil.unidadesEspesores[0])},
+            {T, EnMilimetros(perfil.espesores[1], perfil.unidadesEspesores[1])},
+        }};
+        for (const auto& [medida, valor] : lados) {
+            if (calculo::UsaMedida(perfil.tipo, medida)) {
+                milimetros.push_back(valor);
+            }
+        }
+        return Medida(milimetros);
+    }
+    if (linea.canio) {
+        return linea.canio->nominal + u' ' + linea.canio->cedula;
+    }
+    // The length is what the pieces are cut to, not the section: a shape that has one leaves it
+    // out; a ring, a disc or a sphere is sized by every dimension it has.
+    const auto leyendas = calculo::LeyendasMedida(linea.forma);
+    const std::size_t ranuras = TieneLargo(linea) ? 2 : 3;
+    for (std::size_t ranura = 0; ranura < ranuras; ++ranura) {
+        if (!leyendas[ranura].empty()) {
+            milimetros.push_back(EnMilimetros(linea.medidas[ranura], linea.unidades[ranura]));
+        }
+    }
+    return Medida(milimetros);
 }
 
 std::vector<Base> BasesDe(const LineaCotizacion& linea) {

@@ -78,6 +78,11 @@ std::vector<Base> BasesDe(const LineaCotizacion& linea);
 // Whether `base` is one of them.
 bool OfreceBase(const LineaCotizacion& linea, Base base);
 
+// The size of the line's cross-section, what a price goes with besides the material and shape:
+// a profile's catalogue size ("UPN 100") or its typed h x b x s x t, a pipe's nominal size and
+// schedule, and otherwise the dimensions other than the length, in mm ("40 x 2 mm").
+std::u16string MedidaDeSeccion(const LineaCotizacion& linea);
+
 // The metres of the line's pieces: the length as typed, converted from its unit, times the
 // pieces; nothing for a shape without a length.
 std::optional<long double> Metros(const LineaCotizacion& linea);

@@ -672,7 +672,7 @@ Resultado<Abierta> Libro::Lee(const std::u16string& numero, std::optional<std::i
             }
             const std::u16string precio = std::get<cotizacion::LineaCotizacion>(linea).precio;
             if (const auto agregada =
-                    leida.AgregaGuardada(std::move(std::get<cotizacion::LineaCotizacion>(linea)));
+                    leida.Agrega(std::move(std::get<cotizacion::LineaCotizacion>(linea)));
                 !agregada) {
                 return danada(enLinea + cotizacion::Explicacion(*agregada.rechazo, precio));
             }

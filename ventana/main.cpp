@@ -411,16 +411,15 @@ void TForm1::AgregaACotizacion() {
 
 QString TForm1::TextoNoSeAgrega(const cotizacion::LineaCotizacion& linea,
                                 cotizacion::Rechazo rechazo, const QString& piezas,
-                                const QString& peso) const {
+                                const QString& peso) {
     std::u16string valor;
     switch (rechazo.dato) {
         case cotizacion::Dato::Piezas:
             valor = piezas.toStdU16String();
             break;
         case cotizacion::Dato::Precio:
-            valor = cotizacion::ConSeparador(
-                listaCotizacion.Cotizacion().UltimoPrecio(linea.material.nombre),
-                aplicacion::SeparadorDecimal());
+            valor = cotizacion::ConSeparador(listaCotizacion.PrecioQueToma(linea),
+                                             aplicacion::SeparadorDecimal());
             break;
         case cotizacion::Dato::Peso:
             valor = peso.toStdU16String();
@@ -462,7 +461,8 @@ void TForm1::VerPerfiles() {
                 return TextoNoSeAgrega(
                     linea, *agregada.rechazo,
                     Texto(cotizacion::ConSeparador(linea.piezas, separador)),
-                    Texto(numeros::MuestraNumero(linea.gramos, 0, 3, separador)) + QStringLiteral(" g"));
+                    Texto(numeros::MuestraNumero(linea.gramos, 0, 3, separador)) +
+                        QStringLiteral(" g"));
             }
             if (ventanaCotizacion && ventanaCotizacion->isVisible()) {
                 ventanaCotizacion->SeleccionaUltimaLinea();

@@ -125,7 +125,7 @@ private:
     // Why `linea` was not added, naming the value refused; its pieces and weight as `piezas` and
     // `peso` show them.
     QString TextoNoSeAgrega(const cotizacion::LineaCotizacion& linea, cotizacion::Rechazo rechazo,
-                            const QString& piezas, const QString& peso) const;
+                            const QString& piezas, const QString& peso);
     void VerCotizacion();
     // The window "Libro de cotizaciones" of the quote list's book.
     void VerLibro();

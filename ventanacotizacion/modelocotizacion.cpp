@@ -193,10 +193,10 @@ cotizacion::Resultado ModeloCotizacion::FijaDatos(cotizacion::DatosCotizacion da
 }
 
 cotizacion::Resultado ModeloCotizacion::Agrega(cotizacion::LineaCotizacion linea) {
+    const auto precioDelLibro = TomaPrecio(linea);
     if (auto admitida = lista.Admite(linea); !admitida) {
         return admitida;
     }
-    const auto precioDelLibro = TomaPrecioDelLibro(linea);
     const int fila = rowCount();
     beginInsertRows({}, fila, fila);
     lista.Agrega(std::move(linea));
@@ -206,15 +206,25 @@ cotizacion::Resultado ModeloCotizacion::Agrega(cotizacion::LineaCotizacion linea
     return {};
 }
 
-std::optional<std::chrono::year_month_day> ModeloCotizacion::TomaPrecioDelLibro(
+std::u16string ModeloCotizacion::PrecioQueToma(cotizacion::LineaCotizacion linea) {
+    TomaPrecio(linea);
+    return linea.precio;
+}
+
+std::optional<std::chrono::year_month_day> ModeloCotizacion::TomaPrecio(
     cotizacion::LineaCotizacion& linea) {
-    if (!libro || !libroResponde || !linea.precio.empty() ||
-        !lista.UltimoPrecio(linea.material.nombre).empty()) {
+    if (!linea.precio.empty() || linea.base != cotizacion::Base::Peso) {
+        return std::nullopt;
+    }
+    if (const auto fuente = cotizacion::LineaDePrecioPara(lista, linea)) {
+        linea.precio = lista.Linea(*fuente).precio;
+        return std::nullopt;
+    }
+    if (!libro || !libroResponde) {
         return std::nullopt;
     }
     const auto precio = libro->UltimoPrecio(
-        linea.material.nombre,
-        std::u16string(cotizacion::NombreForma(linea)),
+        linea.material.nombre, std::u16string(cotizacion::NombreForma(linea)),
         cotizacion::TextoBase(linea.base, lista.UnidadPeso()), lista.Datos().moneda);
     if (std::holds_alternative<libro::Falla>(precio)) {
         // A book that cannot be read (a server away) is not asked at every line; saving says why.

@@ -34,8 +34,11 @@ public:
     bool SinGuardar() const { return modificada && lista.Cantidad() > 0; }
     void MarcaGuardada() { modificada = false; }
 
-    // Adds a line at the end, unless the quote cannot hold it.
+    // Adds a line at the end, unless the quote cannot hold it. A line without a price takes one
+    // as TomaPrecio says.
     cotizacion::Resultado Agrega(cotizacion::LineaCotizacion linea);
+    // The price a line added now would take.
+    std::u16string PrecioQueToma(cotizacion::LineaCotizacion linea);
     void Quita(int fila);
     // Puts back the line removed last, where it was; its row, or -1 when none is left.
     int DeshazQuitar();
@@ -88,11 +91,10 @@ private:
     // Puts `otra` in place of the list, with no line to put back.
     void PonLista(cotizacion::Cotizacion otra);
 
-    // A line added without a price takes the book's last price for its material, shape and
-    // basis in the quote's currency, unless the list has one for its material; the day that
-    // price was saved, or nothing.
-    std::optional<std::chrono::year_month_day> TomaPrecioDelLibro(
-        cotizacion::LineaCotizacion& linea);
+    // A line added without a price per weight takes that of a line of the list
+    // (cotizacion::LineaDePrecioPara), or else the book's last price for its material, shape
+    // and basis in the quote's currency; the day the book's price was saved, or nothing.
+    std::optional<std::chrono::year_month_day> TomaPrecio(cotizacion::LineaCotizacion& linea);
 
     struct Quitada {
         int fila;

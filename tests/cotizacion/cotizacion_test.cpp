@@ -240,11 +240,13 @@ TEST_P(LineaInvalida, NoSeAgrega) {
 INSTANTIATE_TEST_SUITE_P(Tabla, LineaInvalida, testing::ValuesIn(LineasRechazadas),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(Cotizacion, UnPrecioHeredadoQueDaUnImporteDemasiadoGrandeNoAgregaLaLinea) {
+TEST(Cotizacion, UnPrecioTomadoQueDaUnImporteDemasiadoGrandeNoAgregaLaLinea) {
     Cotizacion cotizacion(Kg);
     ASSERT_TRUE(cotizacion.Agrega(LineaDeGramos(1)));
     ASSERT_TRUE(cotizacion.FijaPrecio(0, u"9e12", u'.'));
-    EXPECT_EQ(cotizacion.Agrega(LineaDeGramos(2000)).rechazo,
+    LineaCotizacion nueva = LineaDeGramos(2000);
+    nueva.precio = cotizacion.Linea(LineaDePrecioPara(cotizacion, nueva).value()).precio;
+    EXPECT_EQ(cotizacion.Agrega(nueva).rechazo,
               (Rechazo{Dato::Precio, Motivo::ImporteDemasiadoGrande}));
     EXPECT_EQ(cotizacion.Cantidad(), 1u);
 }
@@ -304,9 +306,7 @@ TEST(Cotizacion, EnOtraUnidadLosPreciosSeConviertenAlEquivalente) {
     EXPECT_EQ(enLibras.Importe(0), 1250);
     EXPECT_EQ(enLibras.Importe(1), std::nullopt);
     // A new line takes the converted price of its material.
-    Cotizacion masLineas = enLibras;
-    masLineas.Agrega(LineaDeGramos(1000));
-    EXPECT_EQ(masLineas.Linea(2).precio, u"5.67");
+    EXPECT_EQ(LineaDePrecioPara(enLibras, LineaDeGramos(1000)), 0u);
     const Cotizacion enGramos = std::get<Cotizacion>(enKilos.EnUnidad(g, Precios::Convertir));
     EXPECT_EQ(enGramos.Linea(0).precio, u"0.01");
     EXPECT_EQ(enGramos.Importe(0), 1000);
@@ -330,22 +330,32 @@ TEST(Cotizacion, NoPasaAUnaUnidadEnLaQueUnImporteNoCabe) {
     EXPECT_EQ(cotizacion.UnidadPeso(), Kg);
 }
 
-TEST(Cotizacion, UnaLineaNuevaTomaElUltimoPrecioDeSuMaterial) {
+// The line whose price a new line takes: the last of its material and shape with a price per
+// weight, one of the same size first; another shape's price is not the line's.
+TEST(Cotizacion, UnaLineaNuevaTomaElPrecioDeSuMaterialYForma) {
     Cotizacion cotizacion(Kg);
-    cotizacion.Agrega(LineaDeGramos(1000, Acero304));
-    cotizacion.Agrega(LineaDeGramos(1000, Acero304));
-    cotizacion.Agrega(LineaDeGramos(1000, Cobre));
+    const auto redonda = [](std::u16string diametro) {
+        return Linea(Acero304, BarraRedonda, {std::move(diametro), u"0", u"1"}, {mm, mm, m});
+    };
+    cotizacion.Agrega(redonda(u"25"));
+    cotizacion.Agrega(redonda(u"30"));
+    cotizacion.Agrega(Linea(Acero304, Chapa, {u"1", u"1000", u"2000"}));
+    cotizacion.Agrega(Linea(Cobre, BarraRedonda, {u"25", u"0", u"1"}, {mm, mm, m}));
     ASSERT_TRUE(cotizacion.FijaPrecio(0, u"5", u'.'));
     ASSERT_TRUE(cotizacion.FijaPrecio(1, u"7,25", u','));
-    ASSERT_TRUE(cotizacion.FijaPrecio(2, u"9", u'.'));
-    cotizacion.Agrega(LineaDeGramos(2000, Acero304));
-    EXPECT_EQ(cotizacion.Linea(3).precio, u"7.25");
-    EXPECT_EQ(cotizacion.Importe(3), 1450);
-    // A price taken away is the last one typed too.
-    ASSERT_TRUE(cotizacion.FijaPrecio(2, u"", u'.'));
-    cotizacion.Agrega(LineaDeGramos(1000, Cobre));
-    EXPECT_EQ(cotizacion.Linea(4).precio, u"");
-    EXPECT_EQ(cotizacion.Importe(4), std::nullopt);
+    ASSERT_TRUE(cotizacion.FijaPrecio(2, u"9.5", u'.'));
+    ASSERT_TRUE(cotizacion.FijaPrecio(3, u"9", u'.'));
+    // 2.5 cm is the same size as 25 mm.
+    EXPECT_EQ(LineaDePrecioPara(cotizacion,
+                                Linea(Acero304, BarraRedonda, {u"2.5", u"0", u"3"}, {cm, mm, m})),
+              0u);
+    EXPECT_EQ(LineaDePrecioPara(cotizacion, redonda(u"40")), 1u);
+    EXPECT_EQ(LineaDePrecioPara(cotizacion, Linea(Acero304, Tubo, {u"40", u"2", u"1"})),
+              std::nullopt);
+    // A price taken away is no line's to give.
+    ASSERT_TRUE(cotizacion.FijaPrecio(3, u"", u'.'));
+    EXPECT_EQ(LineaDePrecioPara(cotizacion, Linea(Cobre, BarraRedonda, {u"25", u"0", u"2"})),
+              std::nullopt);
 }
 
 TEST(Cotizacion, UnaLineaGuardaLoQueSeAgrego) {

@@ -31,6 +31,7 @@ DatosCotizacion DatosVariados() {
     datos.cliente = u"Prótesis \"del Sur\"; S.R.L., planta 2";
     datos.identificacionFiscal = u"30-71234567-9";
     datos.atencion = u"Ing. Núñez";
+    datos.correo = u"compras@protesis-sur.com.ar";
     datos.referenciaCliente = u"'OC 1234";
     datos.moneda = u"EUR";
     datos.iva = u"10.5";
@@ -143,7 +144,7 @@ TEST(EscribeCsv, EscribeParaLaPlanillaDeLaConfiguracionRegional) {
     const std::u16string cabecera =
         u"Cotización Nº;A-7\r\nFecha;2026-12-16\r\nValidez (días);7\r\n"
         u"Cliente;\"Ortopedia; \"\"Sur\"\"\"\r\nCUIT / NIF / RFC;\r\nAtención;\r\n"
-        u"Referencia del cliente;\r\nMoneda;USD\r\nIVA (%);10,5\r\n"
+        u"Correo electrónico;\r\nReferencia del cliente;\r\nMoneda;USD\r\nIVA (%);10,5\r\n"
         u"Condición de pago;Contado, por transferencia bancaria\r\n"
         u"Entrega;En nuestro depósito, 48 h\r\nObservaciones;\"Dos\nlíneas\"\r\n\r\n";
     const std::u16string encabezado =
@@ -175,10 +176,11 @@ TEST(LeeCsv, LaUltimaLineaPuedeNoTerminar) {
               6u);
 }
 
-TEST(LeeCsv, LasLineasNuevasTomanElUltimoPrecioLeidoDeSuMaterial) {
-    Cotizacion leida = Leida(EscribeCsv(Variada(Kg), u'.')).cotizacion;
-    leida.Agrega(LineaDeGramos(1000, Cobre));
-    EXPECT_EQ(leida.Linea(6).precio, u"12.35");
+TEST(LeeCsv, LasLineasNuevasTomanLosPreciosLeidos) {
+    const Cotizacion leida = Leida(EscribeCsv(Variada(Kg), u'.')).cotizacion;
+    const auto fuente = LineaDePrecioPara(leida, Linea(Cobre, Chapa, {u"1", u"1000", u"2000"}));
+    ASSERT_TRUE(fuente);
+    EXPECT_EQ(leida.Linea(*fuente).precio, u"12.35");
 }
 
 // A file of the program's as a spreadsheet saves it back unchanged, or with its cells edited.

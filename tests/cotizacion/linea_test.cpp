@@ -138,5 +138,28 @@ TEST_P(LineaDeUnCalculo, VuelveALosMismosDatosYPesaLoMismo) {
 INSTANTIATE_TEST_SUITE_P(Tabla, LineaDeUnCalculo, testing::ValuesIn(Calculos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// The size a price goes with: the section in mm whatever unit it was typed in, without the
+// length the pieces are cut to; a pipe by its labels, a profile by its catalogue size.
+TEST(MedidaDeSeccion, ElCorteSinElLargo) {
+    calculo::DatosPerfil angulo;
+    angulo.tipo = calculo::TipoPerfil::AnguloIgual;
+    angulo.medidas = {u"2", u"", u"0.5", u"", u"", u"", u"", u"6"};
+    angulo.unidades = {pulg, mm, cm, mm, mm, mm, mm, m};
+    const std::pair<LineaCotizacion, std::u16string> casos[] = {
+        {Linea(Acero304, BarraRedonda, {u"25", u"0", u"6"}, {mm, mm, m}), u"25 mm"},
+        {Linea(Acero304, BarraRedonda, {u"2.5", u"0", u"3000"}, {cm, mm, mm}), u"25 mm"},
+        {Linea(Acero304, BarraRedonda, {u"1", u"0", u"1"}, {pulg, mm, m}), u"25.399 mm"},
+        {Linea(Acero304, Tubo, {u"40", u"2", u"6"}, {mm, mm, m}), u"40 x 2 mm"},
+        {Linea(Acero304, Chapa, {u"1", u"1.25", u"2.5"}, {mm, m, m}), u"1 x 1250 mm"},
+        {Linea(Cobre, Esfera, {u"10", u"0", u"0"}), u"10 mm"},
+        {LineaDeCanio(Acero304, u"6"), u"1/2\" (0.840\") 40 - STD (2.77 mm)"},
+        {LineaDeUpn(Acero304, u"6"), u"UPN 100"},
+        {LineaPerfil(Acero304, angulo), u"50.798 x 5 mm"},
+    };
+    for (const auto& [linea, medida] : casos) {
+        EXPECT_EQ(MedidaDeSeccion(linea), medida);
+    }
+}
+
 }  // namespace
 }  // namespace cotizacion

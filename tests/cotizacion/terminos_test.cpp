@@ -196,11 +196,11 @@ TEST(Base, PorMetroSoloDondeLaFormaTieneLargo) {
     EXPECT_EQ(cotizacion.Importe(1), 1200);  // 6 m at 2.00
 }
 
-TEST(Base, SoloElPrecioPorPesoEsElUltimoDeSuMaterialYSeConvierte) {
+TEST(Base, SoloElPrecioPorPesoPasaAOtraLineaYSeConvierte) {
     Cotizacion cotizacion(Kg);
     ASSERT_TRUE(cotizacion.Agrega(Con(DiezBarras(), u"40", Base::Pieza)));
+    EXPECT_EQ(LineaDePrecioPara(cotizacion, DiezBarras()), std::nullopt);
     ASSERT_TRUE(cotizacion.Agrega(DiezBarras()));
-    EXPECT_EQ(cotizacion.Linea(1).precio, u"");
     ASSERT_TRUE(cotizacion.FijaPrecio(1, u"3", u'.'));
     const auto enLibras = std::get<Cotizacion>(cotizacion.EnUnidad(Libras, Precios::Convertir));
     EXPECT_EQ(enLibras.Linea(0).precio, u"40.00");
@@ -284,19 +284,16 @@ TEST(Datos, OtraMonedaRedondeaLosPreciosASusDecimales) {
     ASSERT_TRUE(cotizacion.FijaDatos(ConMoneda(u"USD")));
     EXPECT_EQ(cotizacion.Linea(0).precio, u"13.00");
     EXPECT_EQ(cotizacion.Importe(0), 1500);
-    // A new line takes its material's last price in the quote's decimals.
-    ASSERT_TRUE(cotizacion.Agrega(LineaDeGramos(1000)));
-    EXPECT_EQ(cotizacion.Linea(1).precio, u"13.00");
+    // A new line takes the price of its material's line in the quote's decimals.
+    EXPECT_EQ(LineaDePrecioPara(cotizacion, LineaDeGramos(1000)), 0u);
 }
 
-TEST(Datos, OtraMonedaNoDevuelveUnUltimoPrecioQuitado) {
+TEST(Datos, OtraMonedaNoDevuelveUnPrecioQuitado) {
     Cotizacion cotizacion(Kg);
     ASSERT_TRUE(cotizacion.Agrega(Con(LineaDeGramos(1000), u"5")));
-    ASSERT_TRUE(cotizacion.Agrega(LineaDeGramos(1000)));
-    ASSERT_TRUE(cotizacion.FijaPrecio(1, u"", u'.'));
+    ASSERT_TRUE(cotizacion.FijaPrecio(0, u"", u'.'));
     ASSERT_TRUE(cotizacion.FijaDatos(ConMoneda(u"CLP")));
-    ASSERT_TRUE(cotizacion.Agrega(LineaDeGramos(1000)));
-    EXPECT_EQ(cotizacion.Linea(2).precio, u"");
+    EXPECT_EQ(LineaDePrecioPara(cotizacion, LineaDeGramos(1000)), std::nullopt);
 }
 
 TEST(Datos, LaValidezTerminaLosDiasDespuesDeLaFecha) {

@@ -206,7 +206,7 @@ private slots:
         QVERIFY(!modelo.SinGuardar());  // no line left to lose
         modelo.Agrega(LineaDeGramos(1000));
         cotizacion::Cotizacion abierta(Libras);
-        abierta.AgregaGuardada(LineaDeGramos(500));
+        abierta.Agrega(LineaDeGramos(500));
         modelo.Reemplaza(abierta);
         QVERIFY(!modelo.SinGuardar());
         QCOMPARE(modelo.rowCount(), 1);

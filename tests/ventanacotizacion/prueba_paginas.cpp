@@ -37,7 +37,7 @@ QString Documento(int lineas) {
         cotizacion::LineaCotizacion linea;
         linea.material = {u"Cobre", u"C11000", u"2.0065", 8.96};
         linea.gramos = 1000.0 * kilos;
-        cotizacion.AgregaGuardada(linea);
+        cotizacion.Agrega(linea);
     }
     return ventanacotizacion::DocumentoHtml(cotizacion, u'.');
 }
