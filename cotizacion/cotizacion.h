@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ namespace cotizacion {
 // What the quote says above and below its lines. Prices are without IVA, in `moneda`.
 struct DatosCotizacion {
     std::u16string numero;
+    std::int64_t revision = 0;  // the quote book's revision of `numero` this is; 0 for none
     std::chrono::year_month_day fecha{};
     int validezDias = 7;  // 1 to ValidezMaxima
     std::u16string cliente;

@@ -121,6 +121,7 @@ std::vector<std::u16string> Encabezados(std::u16string_view unidad,
 // The quote's header, a row each above the table: its name, then its value.
 enum class DatoCabecera {
     Numero,
+    Revision,
     Fecha,
     Validez,
     Cliente,
@@ -134,8 +135,9 @@ enum class DatoCabecera {
     Entrega,
     Observaciones,
 };
-constexpr std::array<std::u16string_view, 13> NombresCabecera{
+constexpr std::array<std::u16string_view, 14> NombresCabecera{
     u"Cotización Nº",
+    u"Revisión",
     u"Fecha",
     u"Validez (días)",
     u"Cliente",
@@ -312,6 +314,7 @@ std::array<std::u16string, NombresCabecera.size()> ValoresCabecera(const DatosCo
                                                                    char16_t separadorDecimal) {
     return {
         ComoTexto(datos.numero),
+        datos.revision == 0 ? std::u16string() : Entero(static_cast<std::size_t>(datos.revision)),
         TextoFecha(datos.fecha),
         Entero(static_cast<std::size_t>(datos.validezDias)),
         ComoTexto(datos.cliente),
@@ -334,6 +337,18 @@ std::optional<std::u16string> LeeDatoCabecera(DatoCabecera dato, const std::u16s
         case DatoCabecera::Numero:
             datos.numero = DeTexto(valor);
             break;
+        case DatoCabecera::Revision: {
+            const auto revision = numeros::LeeNumero(valor, separadorDecimal);
+            if (valor.empty()) {
+                datos.revision = 0;
+            } else if (revision && *revision >= 1 && *revision < CuentaMaxima &&
+                       *revision == std::trunc(*revision)) {
+                datos.revision = static_cast<std::int64_t>(*revision);
+            } else {
+                return u"la revisión «" + valor + u"» no es un número entero desde 1";
+            }
+            break;
+        }
         case DatoCabecera::Fecha:
             if (valor.empty()) {
                 datos.fecha = {};

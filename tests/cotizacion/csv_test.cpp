@@ -26,6 +26,7 @@ DatosCotizacion DatosVariados() {
     using namespace std::chrono_literals;
     DatosCotizacion datos;
     datos.numero = u"=A-0042";
+    datos.revision = 12;
     datos.fecha = 2026y / 12 / 16;
     datos.validezDias = 15;
     datos.cliente = u"Prótesis \"del Sur\"; S.R.L., planta 2";
@@ -142,7 +143,7 @@ TEST(EscribeCsv, EscribeParaLaPlanillaDeLaConfiguracionRegional) {
     cotizacion.FijaDescuento(0, u"5", u'.');
     cotizacion.FijaNota(0, u"Cert. 3.1");
     const std::u16string cabecera =
-        u"Cotización Nº;A-7\r\nFecha;2026-12-16\r\nValidez (días);7\r\n"
+        u"Cotización Nº;A-7\r\nRevisión;\r\nFecha;2026-12-16\r\nValidez (días);7\r\n"
         u"Cliente;\"Ortopedia; \"\"Sur\"\"\"\r\nCUIT / NIF / RFC;\r\nAtención;\r\n"
         u"Correo electrónico;\r\nReferencia del cliente;\r\nMoneda;USD\r\nIVA (%);10,5\r\n"
         u"Condición de pago;Contado, por transferencia bancaria\r\n"
@@ -425,6 +426,8 @@ const Danado Danados[] = {
      u"línea 1: la fecha «12/16/26» no es una fecha escrita AAAA-MM-DD"},
     {"FechaQueNoExiste", u"Fecha,2026-02-30\r\n\r\n" + Encabezado + Buena,
      u"línea 1: la fecha «2026-02-30» no es una fecha escrita AAAA-MM-DD"},
+    {"RevisionConDecimales", u"Cotización Nº,2026-0002\r\nRevisión,1.5\r\n\r\n" + Encabezado + Buena,
+     u"línea 2: la revisión «1.5» no es un número entero desde 1"},
     {"ValidezDeCeroDias", u"Validez (días),0\r\n\r\n" + Encabezado + Buena,
      u"línea 1: la validez «0» debe ser de 1 a 365 días"},
     {"MonedaEnMinusculas", u"Moneda,usd\r\n\r\n" + Encabezado + Buena,
