@@ -138,10 +138,16 @@ void TForm1::ConectaControles() {
     avisos::AlHacerClic(ui->Label12, [this] { IrAWeb(); });
     avisos::AlHacerClic(ui->Label17, [this] { IrAMail(); });
     new BotonPorDefecto(this, ui->botCalcular);
-    new MenuResultado(
-        *this, *ui->lResultado, [this] { CopiaResultado(); }, [this] { AgregaACotizacion(); },
-        [this] { VerCotizacion(); }, [this] { VerLibro(); }, [this] { LargoParaUnPeso(); },
-        [this] { VerPerfiles(); });
+    new MenuResultado(*this, *ui->lResultado,
+                      {
+                          .copiar = [this] { CopiaResultado(); },
+                          .agregar = [this] { AgregaACotizacion(); },
+                          .ver = [this] { VerCotizacion(); },
+                          .nueva = [this] { VentanaDeCotizacion().NuevaCotizacion(); },
+                          .libro = [this] { VerLibro(); },
+                          .largo = [this] { LargoParaUnPeso(); },
+                          .perfiles = [this] { VerPerfiles(); },
+                      });
 }
 
 void TForm1::FormCreate() {
@@ -432,7 +438,7 @@ QString TForm1::TextoNoSeAgrega(const cotizacion::LineaCotizacion& linea,
 }
 
 void TForm1::VerCotizacion() {
-    VentanaDeCotizacion().Muestra();
+    VentanaDeCotizacion().MuestraLineas();
 }
 
 void TForm1::VerLibro() {

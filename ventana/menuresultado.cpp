@@ -7,40 +7,38 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <tuple>
 #include <utility>
 
 namespace ventana {
 
-MenuResultado::MenuResultado(QWidget& ventana, QLabel& resultado, std::function<void()> copiar,
-                             std::function<void()> agregar, std::function<void()> ver,
-                             std::function<void()> libro, std::function<void()> largo,
-                             std::function<void()> perfiles)
+MenuResultado::MenuResultado(QWidget& ventana, QLabel& resultado, Acciones acciones)
     : QObject(&ventana),
       ventana(ventana),
       resultado(resultado),
       copiar(QStringLiteral("Copiar")),
       agregar(QStringLiteral("Agregar a la cotización")),
       ver(QStringLiteral("Ver cotización")),
+      nueva(QStringLiteral("Nueva cotización")),
       libro(QStringLiteral("Libro de cotizaciones")),
       largo(QStringLiteral("Largo para un peso")),
       perfiles(QStringLiteral("Perfiles")) {
-    const std::pair<QAction*, std::function<void()>> acciones[] = {
-        {&this->copiar, std::move(copiar)}, {&this->agregar, std::move(agregar)},
-        {&this->ver, std::move(ver)},       {&this->libro, std::move(libro)},
-        {&this->largo, std::move(largo)},   {&this->perfiles, std::move(perfiles)},
+    // Keys no control of the window takes: not its access keys, the entries' keys, Enter or
+    // Escape.
+    const std::tuple<QAction*, std::function<void()>, QKeySequence> entradas[] = {
+        {&copiar, std::move(acciones.copiar), QKeySequence::Copy},
+        {&agregar, std::move(acciones.agregar), QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {&ver, std::move(acciones.ver), QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {&nueva, std::move(acciones.nueva), QKeySequence::New},
+        {&libro, std::move(acciones.libro), QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {&largo, std::move(acciones.largo), QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {&perfiles, std::move(acciones.perfiles), QKeySequence(Qt::CTRL | Qt::Key_P)},
     };
-    for (auto& [accion, hace] : acciones) {
+    for (auto& [accion, hace, tecla] : entradas) {
+        accion->setShortcut(tecla);
         connect(accion, &QAction::triggered, this, hace);
         ventana.addAction(accion);
     }
-    this->copiar.setShortcut(QKeySequence::Copy);
-    // Keys no control of the window takes: not its access keys, the entries' keys, Enter or
-    // Escape.
-    this->agregar.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    this->ver.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    this->libro.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    this->largo.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    this->perfiles.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 
     resultado.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&resultado, &QWidget::customContextMenuRequested, this,
@@ -80,7 +78,7 @@ bool MenuResultado::PunteroSobreElResultado() const {
 void MenuResultado::Abre(const QPoint& lugar) {
     QMenu menu(&ventana);
     copiar.setEnabled(!resultado.text().isEmpty());
-    menu.addActions({&copiar, &agregar, &ver, &libro});
+    menu.addActions({&copiar, &agregar, &ver, &nueva, &libro});
     menu.addSeparator();
     menu.addActions({&largo, &perfiles});
     menu.exec(lugar);

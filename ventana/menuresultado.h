@@ -1,6 +1,7 @@
 // The result box's menu and the main window's shortcuts for it: "Copiar" (Ctrl+C),
-// "Agregar a la cotización" (Ctrl+G), "Ver cotización" (Ctrl+T), "Libro de cotizaciones"
-// (Ctrl+B), "Largo para un peso" (Ctrl+L) and "Perfiles" (Ctrl+P), each entry showing its key.
+// "Agregar a la cotización" (Ctrl+G), "Ver cotización" (Ctrl+T), "Nueva cotización" (Ctrl+N),
+// "Libro de cotizaciones" (Ctrl+B), "Largo para un peso" (Ctrl+L) and "Perfiles" (Ctrl+P), each
+// entry showing its key.
 // The menu opens with a right click on the box, and with the context-menu key while the pointer
 // is over it; elsewhere that key keeps its usual menu. Ctrl+C in an entry with selected text
 // stays the entry's own copy.
@@ -19,11 +20,19 @@ class MenuResultado : public QObject {
     Q_OBJECT
 
 public:
-    // The menu of `resultado` in `ventana`; each entry runs its action, which the window owns.
-    MenuResultado(QWidget& ventana, QLabel& resultado, std::function<void()> copiar,
-                  std::function<void()> agregar, std::function<void()> ver,
-                  std::function<void()> libro, std::function<void()> largo,
-                  std::function<void()> perfiles);
+    // What the entries do; the window owns it.
+    struct Acciones {
+        std::function<void()> copiar;
+        std::function<void()> agregar;
+        std::function<void()> ver;
+        std::function<void()> nueva;
+        std::function<void()> libro;
+        std::function<void()> largo;
+        std::function<void()> perfiles;
+    };
+
+    // The menu of `resultado` in `ventana`; each entry runs its action.
+    MenuResultado(QWidget& ventana, QLabel& resultado, Acciones acciones);
     ~MenuResultado() override;
 
 protected:
@@ -38,6 +47,7 @@ private:
     QAction copiar;
     QAction agregar;
     QAction ver;
+    QAction nueva;
     QAction libro;
     QAction largo;
     QAction perfiles;

@@ -16,6 +16,7 @@
 namespace ventanacotizacion {
 namespace {
 
+using aplicacion::Texto;
 using cotizacion::Columna;
 
 Columna ColumnaDe(int seccion) {
@@ -26,35 +27,16 @@ int Seccion(Columna columna) {
     return static_cast<int>(columna);
 }
 
-using aplicacion::Texto;
-
-// `datos` dated today if they have no date.
-cotizacion::DatosCotizacion FechadosHoy(cotizacion::DatosCotizacion datos) {
-    if (!datos.fecha.ok()) {
-        datos.fecha = aplicacion::Fecha(QDate::currentDate());
-    }
-    return datos;
-}
-
-// A price saved longer ago than this is shown as old.
-constexpr int DiasDePrecioReciente = 30;
-
-// "Último precio del libro, del 02/11/2026", and whether it is old.
-QString AvisoDePrecio(std::chrono::year_month_day fecha, bool viejo) {
-    QString aviso = QStringLiteral("Último precio del libro, del %1")
-                        .arg(aplicacion::FechaQt(fecha).toString(QStringLiteral("dd/MM/yyyy")));
-    return viejo ? aviso + QStringLiteral(": de hace más de %1 días").arg(DiasDePrecioReciente)
-                 : aviso;
+std::chrono::year_month_day Hoy() {
+    return aplicacion::Fecha(QDate::currentDate());
 }
 
 }  // namespace
 
-ModeloCotizacion::ModeloCotizacion(QObject* padre) : QAbstractTableModel(padre) {
-    lista.FijaDatos(FechadosHoy(lista.Datos()));
-}
+ModeloCotizacion::ModeloCotizacion(QObject* padre) : QAbstractTableModel(padre), abierta(Hoy()) {}
 
 int ModeloCotizacion::rowCount(const QModelIndex& padre) const {
-    return padre.isValid() ? 0 : static_cast<int>(lista.Cantidad());
+    return padre.isValid() ? 0 : static_cast<int>(Cotizacion().Cantidad());
 }
 
 int ModeloCotizacion::columnCount(const QModelIndex& padre) const {
@@ -66,35 +48,40 @@ QVariant ModeloCotizacion::data(const QModelIndex& indice, int rol) const {
         return {};
     }
     const Columna columna = ColumnaDe(indice.column());
+    const auto fila = static_cast<std::size_t>(indice.row());
     switch (rol) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return Texto(cotizacion::Celda(lista, static_cast<std::size_t>(indice.row()), columna,
-                                           aplicacion::SeparadorDecimal()));
+            return Texto(
+                cotizacion::Celda(Cotizacion(), fila, columna, aplicacion::SeparadorDecimal()));
         case RolOpciones: {
             if (columna != Columna::Base) {
                 return {};
             }
             QStringList opciones;
-            for (const cotizacion::Base base :
-                 cotizacion::BasesDe(lista.Linea(static_cast<std::size_t>(indice.row())))) {
-                opciones.append(Texto(cotizacion::TextoBase(base, lista.UnidadPeso())));
+            for (const cotizacion::Base base : cotizacion::BasesDe(Cotizacion().Linea(fila))) {
+                opciones.append(Texto(cotizacion::TextoBase(base, Cotizacion().UnidadPeso())));
             }
             return opciones;
         }
         case Qt::ToolTipRole:
-        case Qt::ForegroundRole: {
-            const auto& delLibro = preciosDelLibro[static_cast<std::size_t>(indice.row())];
-            if (columna != Columna::Precio || !delLibro) {
+        case Qt::ForegroundRole:
+        case Qt::BackgroundRole: {
+            const edicion::OrigenPrecio& origen = abierta.Origen(fila);
+            if (columna != Columna::Precio ||
+                origen.fuente == edicion::OrigenPrecio::Fuente::Propio) {
                 return {};
             }
-            const bool viejo =
-                aplicacion::FechaQt(*delLibro).daysTo(QDate::currentDate()) > DiasDePrecioReciente;
             if (rol == Qt::ToolTipRole) {
-                return AvisoDePrecio(*delLibro, viejo);
+                return Texto(edicion::AvisoDePrecio(origen, Hoy()));
             }
-            // An old price stands out, in the colour of a warning.
-            return viejo ? QVariant(QBrush(QColor(0xB0, 0x50, 0x00))) : QVariant();
+            if (rol == Qt::BackgroundRole) {
+                // A price the line took rather than was given stands out until the user sets it.
+                return QBrush(QColor(0xFF, 0xF2, 0xC6));
+            }
+            // An old price of the book, in the colour of a warning.
+            return edicion::PrecioViejo(origen, Hoy()) ? QVariant(QBrush(QColor(0xB0, 0x50, 0x00)))
+                                                       : QVariant();
         }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(
@@ -109,16 +96,12 @@ QVariant ModeloCotizacion::headerData(int seccion, Qt::Orientation orientacion, 
     if (orientacion != Qt::Horizontal || rol != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(seccion, orientacion, rol);
     }
-    return Texto(cotizacion::Encabezado(ColumnaDe(seccion), lista));
+    return Texto(cotizacion::Encabezado(ColumnaDe(seccion), Cotizacion()));
 }
 
 Qt::ItemFlags ModeloCotizacion::flags(const QModelIndex& indice) const {
     Qt::ItemFlags banderas = QAbstractTableModel::flags(indice);
-    const Columna columna = ColumnaDe(indice.column());
-    // The cells Fija takes.
-    if (columna == Columna::Piezas || columna == Columna::Precio || columna == Columna::Base ||
-        columna == Columna::Cortes || columna == Columna::PrecioCorte ||
-        columna == Columna::Descuento || columna == Columna::Nota) {
+    if (edicion::CotizacionAbierta::Editable(ColumnaDe(indice.column()))) {
         banderas |= Qt::ItemIsEditable;
     }
     return banderas;
@@ -130,56 +113,25 @@ bool ModeloCotizacion::setData(const QModelIndex& indice, const QVariant& valor,
     }
     const QString texto = valor.toString();
     const auto fila = static_cast<std::size_t>(indice.row());
-    const cotizacion::LineaCotizacion antes = lista.Linea(fila);
-    const std::u16string tecleado = texto.toStdU16String();
-    const cotizacion::Resultado resultado = Fija(fila, ColumnaDe(indice.column()), tecleado);
+    const bool sinGuardar = SinGuardar();
+    const cotizacion::LineaCotizacion antes = Cotizacion().Linea(fila);
+    const cotizacion::Resultado resultado = abierta.Fija(
+        fila, ColumnaDe(indice.column()), texto.toStdU16String(), aplicacion::SeparadorDecimal());
     if (!resultado) {
         emit Rechazado(indice, texto, *resultado.rechazo);
         return false;
     }
-    if (lista.Linea(fila) == antes) {
+    if (Cotizacion().Linea(fila) == antes && SinGuardar() == sinGuardar) {
         return true;  // the same value, perhaps written otherwise
     }
-    if (lista.Linea(fila).precio != antes.precio || lista.Linea(fila).base != antes.base) {
-        preciosDelLibro[fila].reset();  // the price is the user's now
-    }
     emit dataChanged(index(indice.row(), 0), index(indice.row(), columnCount() - 1));
-    AlCambiar();
+    emit Cambiada();
     return true;
 }
 
-cotizacion::Resultado ModeloCotizacion::Fija(std::size_t fila, Columna columna,
-                                             const std::u16string& texto) {
-    const char16_t separador = aplicacion::SeparadorDecimal();
-    switch (columna) {
-        case Columna::Piezas:
-            return lista.FijaPiezas(fila, texto, separador);
-        case Columna::Precio:
-            return lista.FijaPrecio(fila, texto, separador);
-        case Columna::Base:
-            for (const cotizacion::Base base : cotizacion::BasesDe(lista.Linea(fila))) {
-                if (texto == cotizacion::TextoBase(base, lista.UnidadPeso())) {
-                    return lista.FijaBase(fila, base);
-                }
-            }
-            return cotizacion::Rechazo{cotizacion::Dato::Base, cotizacion::Motivo::SinLargo};
-        case Columna::Cortes:
-            return lista.FijaCortes(fila, texto, separador);
-        case Columna::PrecioCorte:
-            return lista.FijaPrecioCorte(fila, texto, separador);
-        case Columna::Descuento:
-            return lista.FijaDescuento(fila, texto, separador);
-        case Columna::Nota:
-            lista.FijaNota(fila, texto);
-            return {};
-        default:
-            return {};
-    }
-}
-
 cotizacion::Resultado ModeloCotizacion::FijaDatos(cotizacion::DatosCotizacion datos) {
-    const bool mismaMoneda = datos.moneda == lista.Datos().moneda;
-    if (auto fijados = lista.FijaDatos(std::move(datos)); !fijados) {
+    const bool mismaMoneda = datos.moneda == Cotizacion().Datos().moneda;
+    if (auto fijados = abierta.FijaDatos(std::move(datos)); !fijados) {
         return fijados;
     }
     if (!mismaMoneda) {
@@ -188,81 +140,46 @@ cotizacion::Resultado ModeloCotizacion::FijaDatos(cotizacion::DatosCotizacion da
             emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
         }
     }
-    AlCambiar();
+    emit Cambiada();
     return {};
 }
 
 cotizacion::Resultado ModeloCotizacion::Agrega(cotizacion::LineaCotizacion linea) {
-    const auto precioDelLibro = TomaPrecio(linea);
-    if (auto admitida = lista.Admite(linea); !admitida) {
-        return admitida;
+    auto preparada = abierta.Prepara(std::move(linea));
+    if (const auto* rechazo = std::get_if<cotizacion::Rechazo>(&preparada)) {
+        return *rechazo;
     }
     const int fila = rowCount();
     beginInsertRows({}, fila, fila);
-    lista.Agrega(std::move(linea));
-    preciosDelLibro.push_back(precioDelLibro);
+    abierta.Agrega(std::get<edicion::CotizacionAbierta::LineaPreparada>(std::move(preparada)));
     endInsertRows();
-    AlCambiar();
+    emit Cambiada();
     return {};
 }
 
 std::u16string ModeloCotizacion::PrecioQueToma(cotizacion::LineaCotizacion linea) {
-    TomaPrecio(linea);
-    return linea.precio;
-}
-
-std::optional<std::chrono::year_month_day> ModeloCotizacion::TomaPrecio(
-    cotizacion::LineaCotizacion& linea) {
-    if (!linea.precio.empty() || linea.base != cotizacion::Base::Peso) {
-        return std::nullopt;
-    }
-    if (const auto fuente = cotizacion::LineaDePrecioPara(lista, linea)) {
-        linea.precio = lista.Linea(*fuente).precio;
-        return std::nullopt;
-    }
-    if (!libro || !libroResponde) {
-        return std::nullopt;
-    }
-    const auto precio = libro->UltimoPrecio(
-        linea.material.nombre, std::u16string(cotizacion::NombreForma(linea)),
-        cotizacion::TextoBase(linea.base, lista.UnidadPeso()), lista.Datos().moneda);
-    if (std::holds_alternative<libro::Falla>(precio)) {
-        // A book that cannot be read (a server away) is not asked at every line; saving says why.
-        libroResponde = false;
-        return std::nullopt;
-    }
-    const auto& registrado = std::get<std::optional<libro::PrecioRegistrado>>(precio);
-    if (!registrado) {
-        return std::nullopt;
-    }
-    linea.precio = registrado->precio;
-    return registrado->fecha;
+    return abierta.PrecioQueToma(std::move(linea)).first;
 }
 
 void ModeloCotizacion::Quita(int fila) {
-    const auto posicion = static_cast<std::size_t>(fila);
-    quitadas.push_back({fila, lista.Linea(posicion), preciosDelLibro[posicion]});
     beginRemoveRows({}, fila, fila);
-    lista.Quita(posicion);
-    preciosDelLibro.erase(preciosDelLibro.begin() + fila);
+    abierta.Quita(static_cast<std::size_t>(fila));
     endRemoveRows();
     RenumeraDesde(fila);
-    AlCambiar();
+    emit Cambiada();
 }
 
 int ModeloCotizacion::DeshazQuitar() {
-    if (quitadas.empty()) {
+    const auto quitada = abierta.FilaDeLaQuitada();
+    if (!quitada) {
         return -1;
     }
-    Quitada quitada = std::move(quitadas.back());
-    quitadas.pop_back();
-    const int fila = std::min(quitada.fila, rowCount());
+    const int fila = static_cast<int>(*quitada);
     beginInsertRows({}, fila, fila);
-    lista.Inserta(static_cast<std::size_t>(fila), std::move(quitada.linea));
-    preciosDelLibro.insert(preciosDelLibro.begin() + fila, quitada.precioDelLibro);
+    abierta.DeshazQuitar();
     endInsertRows();
     RenumeraDesde(fila + 1);
-    AlCambiar();
+    emit Cambiada();
     return fila;
 }
 
@@ -278,13 +195,11 @@ void ModeloCotizacion::Sube(int fila) {
         return;
     }
     beginMoveRows({}, fila, fila, {}, fila - 1);
-    lista.Sube(static_cast<std::size_t>(fila));
-    std::swap(preciosDelLibro[static_cast<std::size_t>(fila)],
-              preciosDelLibro[static_cast<std::size_t>(fila - 1)]);
+    abierta.Sube(static_cast<std::size_t>(fila));
     endMoveRows();
     emit dataChanged(index(fila - 1, Seccion(Columna::Numero)),
                      index(fila, Seccion(Columna::Numero)));
-    AlCambiar();
+    emit Cambiada();
 }
 
 void ModeloCotizacion::Baja(int fila) {
@@ -293,83 +208,65 @@ void ModeloCotizacion::Baja(int fila) {
     }
     // The row goes before the one after its neighbour.
     beginMoveRows({}, fila, fila, {}, fila + 2);
-    lista.Baja(static_cast<std::size_t>(fila));
-    std::swap(preciosDelLibro[static_cast<std::size_t>(fila)],
-              preciosDelLibro[static_cast<std::size_t>(fila + 1)]);
+    abierta.Baja(static_cast<std::size_t>(fila));
     endMoveRows();
     emit dataChanged(index(fila, Seccion(Columna::Numero)),
                      index(fila + 1, Seccion(Columna::Numero)));
-    AlCambiar();
+    emit Cambiada();
+}
+
+template <typename Cambio>
+void ModeloCotizacion::Restablece(Cambio cambio) {
+    beginResetModel();
+    cambio();
+    endResetModel();
+    emit Cambiada();
 }
 
 void ModeloCotizacion::CambiaUnidad(cotizacion::Cotizacion enOtraUnidad) {
-    PonLista(std::move(enOtraUnidad));
-    AlCambiar();
+    Restablece([&] { abierta.Reemplaza(std::move(enOtraUnidad)); });
 }
 
-void ModeloCotizacion::Reemplaza(cotizacion::Cotizacion abierta) {
-    abierta.FijaDatos(FechadosHoy(abierta.Datos()));
-    PonLista(std::move(abierta));
-    numeroDelLibro.reset();
-    modificada = false;
-    emit Cambiada();
+void ModeloCotizacion::Nueva() {
+    Restablece([&] { abierta.Nueva(Hoy()); });
 }
 
-void ModeloCotizacion::ReemplazaDelLibro(cotizacion::Cotizacion abierta, std::u16string numero) {
-    PonLista(std::move(abierta));
-    numeroDelLibro = std::move(numero);
-    modificada = false;
-    emit Cambiada();
+void ModeloCotizacion::Reemplaza(cotizacion::Cotizacion leida) {
+    Restablece([&] { abierta.AbreArchivo(std::move(leida), Hoy()); });
+}
+
+void ModeloCotizacion::ReemplazaDelLibro(const libro::Abierta& leida, std::u16string numero) {
+    Restablece([&] { abierta.AbreDelLibro(leida, std::move(numero)); });
 }
 
 void ModeloCotizacion::ReemplazaPorCopia(cotizacion::Cotizacion copia) {
-    cotizacion::DatosCotizacion datos = copia.Datos();
-    datos.numero.clear();
-    datos.fecha = aplicacion::Fecha(QDate::currentDate());
-    copia.FijaDatos(std::move(datos));
-    PonLista(std::move(copia));
-    numeroDelLibro.reset();
-    AlCambiar();
+    Restablece([&] { abierta.Duplica(std::move(copia), Hoy()); });
 }
 
 void ModeloCotizacion::UsaLibro(std::unique_ptr<libro::Libro> otro) {
-    libro = std::move(otro);
-    libroResponde = true;
+    abierta.UsaLibro(std::move(otro));
 }
 
-libro::Resultado<libro::Guardada> ModeloCotizacion::GuardaEnLibro() {
-    if (!libro) {
-        return libro::Falla{libro::Falla::Tipo::Escritura,
-                            u"El programa no tiene libro de cotizaciones."};
+std::optional<std::u16string> ModeloCotizacion::NumeroDelLibro() const {
+    if (const auto& delLibro = abierta.DelLibro()) {
+        return delLibro->numero;
     }
+    return std::nullopt;
+}
+
+libro::Resultado<edicion::Consulta> ModeloCotizacion::ConsultaAntesDeGuardar() {
+    return abierta.ConsultaAntesDeGuardar();
+}
+
+libro::Resultado<libro::Guardada> ModeloCotizacion::GuardaEnLibro(edicion::ComoGuardar como) {
     const QDateTime ahora = QDateTime::currentDateTime();
     auto guardada =
-        libro->Guarda(lista, numeroDelLibro, aplicacion::Fecha(ahora.date()),
-                      ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdU16String());
-    if (const auto* hecha = std::get_if<libro::Guardada>(&guardada)) {
-        cotizacion::DatosCotizacion datos = lista.Datos();
-        datos.numero = hecha->numero;
-        lista.FijaDatos(std::move(datos));
-        numeroDelLibro = hecha->numero;
-        modificada = false;
-        libroResponde = true;
+        abierta.Guarda(como, aplicacion::Fecha(ahora.date()),
+                       ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdU16String());
+    if (std::holds_alternative<libro::Guardada>(guardada)) {
         emit Cambiada();
     }
     return guardada;
-}
-
-void ModeloCotizacion::PonLista(cotizacion::Cotizacion otra) {
-    // A removed line is put back as it was in the list it left.
-    quitadas.clear();
-    beginResetModel();
-    lista = std::move(otra);
-    preciosDelLibro.assign(lista.Cantidad(), std::nullopt);
-    endResetModel();
-}
-
-void ModeloCotizacion::AlCambiar() {
-    modificada = true;
-    emit Cambiada();
 }
 
 }  // namespace ventanacotizacion

@@ -1,20 +1,19 @@
-// The quote list as a table for the quote window: one row a line, the columns of
-// cotizacion::Columnas, texts with the user's decimal separator. The pieces, the price and its
-// basis, the cuts, their price, the discount and the note are typed in their cells; a value the
-// quote cannot hold is refused (Rechazado) and the cell keeps its value. The quote's header is
-// set as a whole. Removed lines can be put back, the last first. The list lives as long as the
-// model, which the main window keeps for the whole run.
+// The quote being worked on (edicion::CotizacionAbierta, which holds its rules) as a table for the
+// quote window: one row a line, the columns of cotizacion::Columnas, texts with the user's decimal
+// separator, the price's cell marked where it was taken from another line or the book. A value
+// typed into a cell that the quote cannot hold is refused (Rechazado) and the cell keeps its
+// value. The model lives as long as the main window, which keeps it for the whole run; its
+// calls pass today's date to the quote.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QString>
-#include <chrono>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "cotizacion/cotizacion.h"
 #include "cotizacion/textos.h"
+#include "edicion/cotizacionabierta.h"
 #include "libro/libro.h"
 
 namespace ventanacotizacion {
@@ -26,16 +25,17 @@ public:
     // The texts a cell may take, where it offers a choice (the price's basis): a QStringList.
     static constexpr int RolOpciones = Qt::UserRole;
 
-    // An empty list dated today.
+    // An empty quote dated today.
     explicit ModeloCotizacion(QObject* padre = nullptr);
 
-    const cotizacion::Cotizacion& Cotizacion() const { return lista; }
+    const edicion::CotizacionAbierta& Abierta() const { return abierta; }
+    const cotizacion::Cotizacion& Cotizacion() const { return abierta.Lista(); }
     // True when the list has lines that were never saved.
-    bool SinGuardar() const { return modificada && lista.Cantidad() > 0; }
-    void MarcaGuardada() { modificada = false; }
+    bool SinGuardar() const { return abierta.SinGuardar(); }
+    void MarcaGuardada() { abierta.MarcaGuardada(); }
 
-    // Adds a line at the end, unless the quote cannot hold it. A line without a price takes one
-    // as TomaPrecio says.
+    // Adds a line at the end, unless the quote cannot hold it; one without a price takes the
+    // price PrecioQueToma gives.
     cotizacion::Resultado Agrega(cotizacion::LineaCotizacion linea);
     // The price a line added now would take.
     std::u16string PrecioQueToma(cotizacion::LineaCotizacion linea);
@@ -44,27 +44,32 @@ public:
     int DeshazQuitar();
     void Sube(int fila);
     void Baja(int fila);
-    // Puts the same list in another weight unit (cotizacion::Cotizacion::EnUnidad) in place of
-    // this one.
+    // Puts the same list in another weight unit or currency in place of this one.
     void CambiaUnidad(cotizacion::Cotizacion enOtraUnidad);
-    // Puts an opened list in place of this one, as saved; dated today when its file had no date.
-    void Reemplaza(cotizacion::Cotizacion abierta);
     // The quote's header in place of its own, unless the quote refuses it.
     cotizacion::Resultado FijaDatos(cotizacion::DatosCotizacion datos);
 
-    // The quote book the list is saved in and takes the last prices from; none until given.
-    void UsaLibro(std::unique_ptr<libro::Libro> libro);
-    libro::Libro* Libro() const { return libro.get(); }
-    // The quote's number in the book, when it was opened from the book or saved in it.
-    const std::optional<std::u16string>& NumeroDelLibro() const { return numeroDelLibro; }
+    // An empty quote, with the header's defaults dated today and no number.
+    void Nueva();
+    // Puts a quote opened from a file in place of this one, as saved; dated today when its
+    // file had no date, and the book's quote of its number if the book has it.
+    void Reemplaza(cotizacion::Cotizacion abierta);
     // Puts a quote read from the book in place of this one, as saved.
-    void ReemplazaDelLibro(cotizacion::Cotizacion abierta, std::u16string numero);
+    void ReemplazaDelLibro(const libro::Abierta& abierta, std::u16string numero);
     // Puts a copy of a quote in place of this one, as a new quote: no number, dated today, and
     // never saved.
     void ReemplazaPorCopia(cotizacion::Cotizacion copia);
-    // Saves the quote in the book, with the next number or, for one of the book, as its next
-    // revision; the list then has the book's number and counts as saved.
-    libro::Resultado<libro::Guardada> GuardaEnLibro();
+
+    // The quote book the list is saved in and takes prices from; none until given.
+    void UsaLibro(std::unique_ptr<libro::Libro> libro);
+    libro::Libro* Libro() const { return abierta.Libro(); }
+    // The quote's number in the book, when it was opened from the book or saved in it.
+    std::optional<std::u16string> NumeroDelLibro() const;
+    // What the user must decide before saving in the book.
+    libro::Resultado<edicion::Consulta> ConsultaAntesDeGuardar();
+    // Saves the quote in the book as `como` says; the list then has the book's number and
+    // counts as saved.
+    libro::Resultado<libro::Guardada> GuardaEnLibro(edicion::ComoGuardar como);
 
     int rowCount(const QModelIndex& padre = {}) const override;
     int columnCount(const QModelIndex& padre = {}) const override;
@@ -75,41 +80,20 @@ public:
     bool setData(const QModelIndex& indice, const QVariant& valor, int rol = Qt::EditRole) override;
 
 signals:
-    // A line, its order, a price, the unit or the header changed: the totals are to be shown
-    // again.
+    // A line, its order, a price, the unit, the header or the book's number changed: the totals
+    // and the state are to be shown again.
     void Cambiada();
     // The text typed into a cell was refused, and why.
     void Rechazado(const QModelIndex& indice, const QString& texto, cotizacion::Rechazo rechazo);
 
 private:
-    // The text typed into line `fila`'s cell of `columna`, given to the quote.
-    cotizacion::Resultado Fija(std::size_t fila, cotizacion::Columna columna,
-                               const std::u16string& texto);
-    void AlCambiar();
     // The lines from `fila` on have new numbers.
     void RenumeraDesde(int fila);
-    // Puts `otra` in place of the list, with no line to put back.
-    void PonLista(cotizacion::Cotizacion otra);
+    // Every row and title may have changed: a list opened, a new one, another unit.
+    template <typename Cambio>
+    void Restablece(Cambio cambio);
 
-    // A line added without a price per weight takes that of a line of the list
-    // (cotizacion::LineaDePrecioPara), or else the book's last price for its material, shape
-    // and basis in the quote's currency; the day the book's price was saved, or nothing.
-    std::optional<std::chrono::year_month_day> TomaPrecio(cotizacion::LineaCotizacion& linea);
-
-    struct Quitada {
-        int fila;
-        cotizacion::LineaCotizacion linea;
-        std::optional<std::chrono::year_month_day> precioDelLibro;
-    };
-
-    cotizacion::Cotizacion lista;
-    std::vector<Quitada> quitadas;  // the last removed at the back
-    bool modificada = false;
-    std::unique_ptr<libro::Libro> libro;
-    bool libroResponde = true;  // false after the book failed to give a price: no more tries
-    std::optional<std::u16string> numeroDelLibro;
-    // For each row, the day of the book's price its line took while nobody changed it.
-    std::vector<std::optional<std::chrono::year_month_day>> preciosDelLibro;
+    edicion::CotizacionAbierta abierta;
 };
 
 }  // namespace ventanacotizacion

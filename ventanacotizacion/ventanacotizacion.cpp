@@ -86,6 +86,10 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     }
     ui->comboUnidad->setCurrentIndex(modelo.Cotizacion().UnidadPeso());
     ui->tabla->setModel(&modelo);
+    // Tab leaves the table for the window's next control, as everywhere else; the arrows move
+    // between its cells.
+    ui->tabla->setTabKeyNavigation(false);
+    ui->textoObservaciones->setTabChangesFocus(true);
     ui->tabla->setItemDelegate(new DelegadoCotizacion(ui->tabla));
     QHeaderView* encabezado = ui->tabla->horizontalHeader();
     // The columns as wide as their contents but the dimensions', which wrap in a width the user
@@ -147,6 +151,15 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     connect(guardarEnLibro, &QAction::triggered, this, &VentanaCotizacion::GuardarEnLibro);
     connect(ui->botGuardarEnLibro, &QPushButton::clicked, this, &VentanaCotizacion::GuardarEnLibro);
     connect(&modelo, &ModeloCotizacion::Cambiada, this, &VentanaCotizacion::MuestraEstadoEnLibro);
+    auto* nueva = new QAction(this);
+    nueva->setShortcut(QKeySequence::New);
+    addAction(nueva);
+    connect(nueva, &QAction::triggered, this, &VentanaCotizacion::NuevaCotizacion);
+    connect(ui->botNueva, &QPushButton::clicked, this, &VentanaCotizacion::NuevaCotizacion);
+    auto* verLineas = new QAction(this);
+    verLineas->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    addAction(verLineas);
+    connect(verLineas, &QAction::triggered, this, &VentanaCotizacion::MuestraLineas);
     auto* verLibro = new QAction(this);
     verLibro->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     addAction(verLibro);
@@ -191,18 +204,20 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
 }
 
 void VentanaCotizacion::MuestraEstadoEnLibro() {
-    const auto& numero = modelo.NumeroDelLibro();
+    const auto& delLibro = modelo.Abierta().DelLibro();
     if (!modelo.Libro()) {
         ui->etiquetaLibro->clear();
-    } else if (!numero) {
+    } else if (!delLibro) {
         ui->etiquetaLibro->setText(
             QStringLiteral("Cotización nueva: Ctrl+S la guarda en el libro con el número que "
                            "le sigue."));
     } else {
         ui->etiquetaLibro->setText(
-            QStringLiteral("Cotización %1 del libro%2.")
-                .arg(Texto(*numero), modelo.SinGuardar()
-                                         ? QStringLiteral(", con cambios sin guardar")
+            QStringLiteral("Cotización %1 del libro%2%3.")
+                .arg(Texto(delLibro->numero),
+                     delLibro->revision == 0 ? QStringLiteral(", abierta de un archivo")
+                                             : QString(),
+                     modelo.SinGuardar() ? QStringLiteral(", con cambios sin guardar")
                                          : QString()));
     }
     ui->botGuardarEnLibro->setEnabled(modelo.Libro() != nullptr);
@@ -216,13 +231,22 @@ bool VentanaCotizacion::GuardarEnLibro() {
                             titulo);
         return false;
     }
-    auto guardada = modelo.GuardaEnLibro();
+    auto consulta = modelo.ConsultaAntesDeGuardar();
+    if (const auto* falla = std::get_if<libro::Falla>(&consulta)) {
+        aplicacion::Informa(this, Texto(falla->mensaje), titulo);
+        return false;
+    }
+    const auto como = PreguntaComoGuardar(std::get<edicion::Consulta>(consulta));
+    if (!como) {
+        return false;
+    }
+    auto guardada = modelo.GuardaEnLibro(*como);
     if (const auto* falla = std::get_if<libro::Falla>(&guardada);
         falla && falla->tipo == libro::Falla::Tipo::Antiguo) {
         if (ventanalibro::OfreceActualizar(this, *modelo.Libro(), *falla, titulo)) {
             return false;  // the quote stays unsaved in an old book left as it was
         }
-        guardada = modelo.GuardaEnLibro();
+        guardada = modelo.GuardaEnLibro(*como);
     }
     if (const auto* falla = std::get_if<libro::Falla>(&guardada)) {
         aplicacion::Informa(this, Texto(falla->mensaje), titulo);
@@ -239,6 +263,64 @@ bool VentanaCotizacion::GuardarEnLibro() {
     clientesLeidos = false;
     emit GuardadaEnLibro();
     return true;
+}
+
+std::optional<edicion::ComoGuardar> VentanaCotizacion::PreguntaComoGuardar(
+    const edicion::Consulta& consulta) {
+    using Tipo = edicion::Consulta::Tipo;
+    if (consulta.tipo == Tipo::Ninguna) {
+        return modelo.Abierta().GuardadoPorOmision();
+    }
+    const QString numero = Texto(consulta.numero);
+    const libro::Revision& ultima = consulta.ultimaDelLibro;
+    const QString siguiente = QString::number(ultima.revision + 1);
+    QString pregunta;
+    QString revision = QStringLiteral("Guardar como &revisión %1").arg(siguiente);
+    const QString deLaUltima =
+        QStringLiteral("la revisión %1, guardada el %2")
+            .arg(QString::number(ultima.revision),
+                 QLocale().toString(
+                     QDateTime::fromString(Texto(ultima.guardada), QStringLiteral("yyyy-MM-dd HH:mm")),
+                     QStringLiteral("dd/MM/yyyy HH:mm")));
+    switch (consulta.tipo) {
+        case Tipo::OtroCliente:
+            pregunta = QStringLiteral("La cotización %1 del libro es de «%2», y ahora es de «%3». "
+                                      "¿Es una cotización nueva para este cliente, o una "
+                                      "revisión de la %1?")
+                           .arg(numero, Texto(consulta.clienteAnterior),
+                                Texto(modelo.Cotizacion().Datos().cliente));
+            revision = QStringLiteral("&Revisión de la %1").arg(numero);
+            break;
+        case Tipo::RevisionMasNueva:
+            pregunta = QStringLiteral("El libro tiene %1 de la cotización %2, más nueva que la "
+                                      "revisión %3 que muestra esta ventana. Guardarla como "
+                                      "revisión %4 deja en el libro lo que muestra esta ventana.")
+                           .arg(deLaUltima, numero,
+                                QString::number(modelo.Abierta().DelLibro()->revision), siguiente);
+            break;
+        case Tipo::NumeroDelArchivo:
+            pregunta = QStringLiteral("El archivo abierto es de la cotización %1 del libro, cuya "
+                                      "última es %2. ¿Se guarda como su revisión %3?")
+                           .arg(numero, deLaUltima, siguiente);
+            break;
+        case Tipo::Ninguna:
+            break;
+    }
+    QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Guardar en el libro"), pregunta,
+                     QMessageBox::NoButton, this);
+    QPushButton* nueva =
+        caja.addButton(QStringLiteral("Cotización &nueva"), QMessageBox::AcceptRole);
+    QPushButton* comoRevision = caja.addButton(revision, QMessageBox::AcceptRole);
+    caja.setEscapeButton(caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole));
+    caja.setDefaultButton(consulta.tipo == Tipo::OtroCliente ? nueva : comoRevision);
+    caja.exec();
+    if (caja.clickedButton() == nueva) {
+        return edicion::ComoGuardar::Nueva;
+    }
+    if (caja.clickedButton() == comoRevision) {
+        return edicion::ComoGuardar::Revision;
+    }
+    return std::nullopt;
 }
 
 void VentanaCotizacion::MuestraLibro() {
@@ -261,7 +343,7 @@ void VentanaCotizacion::AbreDelLibro(const libro::Abierta& abierta, const QStrin
     if (!GuardaSiHaceFalta()) {
         return;
     }
-    modelo.ReemplazaDelLibro(abierta.cotizacion, numero.toStdU16String());
+    modelo.ReemplazaDelLibro(abierta, numero.toStdU16String());
     Muestra();
 }
 
@@ -687,25 +769,59 @@ void VentanaCotizacion::GuardaAntesDeTerminar() {
 }
 
 bool VentanaCotizacion::PreguntaSiGuardar(bool cancelable) {
-    if (!modelo.SinGuardar()) {
-        return true;
+    // A save that fails says why and asks again, so that the lines are never lost unasked.
+    while (modelo.SinGuardar()) {
+        QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Cotización sin guardar"),
+                         QStringLiteral("La cotización tiene líneas que no se guardaron. ¿Desea "
+                                        "guardarlas?"),
+                         QMessageBox::NoButton, isVisible() ? this : parentWidget());
+        QPushButton* guardar = caja.addButton(QStringLiteral("&Guardar"), QMessageBox::AcceptRole);
+        QPushButton* guardarComo = nullptr;
+        if (modelo.Libro()) {
+            caja.setInformativeText(
+                QStringLiteral("«Guardar» la guarda en el libro de cotizaciones, como Ctrl+S; "
+                               "«Guardar como…», en un archivo."));
+            guardarComo =
+                caja.addButton(QStringLiteral("Guardar &como…"), QMessageBox::AcceptRole);
+        }
+        QPushButton* descartar =
+            caja.addButton(QStringLiteral("&No guardar"), QMessageBox::DestructiveRole);
+        caja.setDefaultButton(guardar);
+        caja.setEscapeButton(cancelable ? caja.addButton(QStringLiteral("Cancelar"),
+                                                         QMessageBox::RejectRole)
+                                        : descartar);
+        caja.exec();
+        if (caja.clickedButton() == descartar) {
+            return true;
+        }
+        if (caja.clickedButton() == guardar) {
+            if (modelo.Libro() ? GuardarEnLibro() : Guardar()) {
+                return true;
+            }
+        } else if (caja.clickedButton() == guardarComo) {
+            if (Guardar()) {
+                return true;
+            }
+        } else {
+            return false;
+        }
     }
-    QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Cotización sin guardar"),
-                     QStringLiteral("La cotización tiene líneas que no se guardaron. ¿Desea "
-                                    "guardarlas?"),
-                     QMessageBox::NoButton, isVisible() ? this : parentWidget());
-    QPushButton* guardar = caja.addButton(QStringLiteral("&Guardar"), QMessageBox::AcceptRole);
-    QPushButton* descartar =
-        caja.addButton(QStringLiteral("&No guardar"), QMessageBox::DestructiveRole);
-    caja.setDefaultButton(guardar);
-    caja.setEscapeButton(cancelable
-                             ? caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole)
-                             : descartar);
-    caja.exec();
-    if (caja.clickedButton() == descartar) {
-        return true;
+    return true;
+}
+
+void VentanaCotizacion::NuevaCotizacion() {
+    if (!GuardaSiHaceFalta()) {
+        return;
     }
-    return caja.clickedButton() == guardar && Guardar();
+    modelo.Nueva();
+    ultimoArchivo.clear();
+    MuestraLineas();
+}
+
+void VentanaCotizacion::MuestraLineas() {
+    Muestra();
+    ui->pestanias->setCurrentWidget(ui->paginaLineas);
+    ui->tabla->setFocus();
 }
 
 void VentanaCotizacion::Abrir() {

@@ -39,6 +39,10 @@ public:
 
     // Shows the window in front and active.
     void Muestra();
+    // Shows the window with its lines' page, the focus on the table.
+    void MuestraLineas();
+    // Starts an empty quote, once the unsaved lines are saved or let go.
+    void NuevaCotizacion();
     // Chooses the last line and brings it into view.
     void SeleccionaUltimaLinea();
     // Shows the window "Libro de cotizaciones", over the list's book.
@@ -95,8 +99,13 @@ private:
     void DeshacerQuitar();
     void CopiarTabla();
     bool Guardar();
-    // Saves the quote in the book; a failure is named and the quote stays as it was, unsaved.
+    // Saves the quote in the book, asking first what the quote's state asks (another customer,
+    // a newer revision in the book, a file's number); a failure is named and the quote stays as
+    // it was, unsaved.
     bool GuardarEnLibro();
+    // How the user wants the quote saved, after the question `consulta` asks if any; nothing
+    // when the user cancelled.
+    std::optional<edicion::ComoGuardar> PreguntaComoGuardar(const edicion::Consulta& consulta);
     // Says which of the book's quotes this is, or that it is a new one.
     void MuestraEstadoEnLibro();
     // The customers the book remembers, read the first time the header's page shows.

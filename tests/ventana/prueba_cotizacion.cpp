@@ -143,7 +143,8 @@ private slots:
         QTRY_VERIFY(!entradas.isEmpty());
         QCOMPARE(entradas,
                  QStringList({"Copiar\tCtrl+C (disabled)", "Agregar a la cotización\tCtrl+G",
-                              "Ver cotización\tCtrl+T", "Libro de cotizaciones\tCtrl+B", "-",
+                              "Ver cotización\tCtrl+T", "Nueva cotización\tCtrl+N",
+                              "Libro de cotizaciones\tCtrl+B", "-",
                               "Largo para un peso\tCtrl+L", "Perfiles\tCtrl+P"}));
         Calcula(v);
         QTimer::singleShot(0, this, [&resultado] {

@@ -586,7 +586,8 @@ private slots:
     }
 
     // The basis is chosen from a list that offers a price per metre only for a shape with a
-    // length; cuts, their price, the discount and the note are typed, with the user's separator.
+    // length, and a new basis takes the price per kilo away; the price, cuts, their price, the
+    // discount and the note are typed, with the user's separator.
     void losTerminosDeUnaLinea() {
         QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
         modelo->Agrega(Barra(u"2", u"10"));  // 2 m of 10 mm copper bar, 1.407 kg
@@ -614,6 +615,8 @@ private slots:
         deLaBarra->setCurrentIndex(2);
         emit deLaBarra->activated(2);
         QTRY_COMPARE(Celda(0, Columna::Base), QStringLiteral("por m"));
+        QCOMPARE(Celda(0, Columna::Precio), QString());
+        Teclea(QStringLiteral("10"), Columna::Precio);
         Teclea(QStringLiteral("3"), Columna::Cortes);
         Teclea(QStringLiteral("1,5"), Columna::PrecioCorte);
         Teclea(QStringLiteral("10"), Columna::Descuento);
