@@ -130,7 +130,23 @@ Seccion ConAncho(TipoPerfil tipo, Seccion seccion) {
     return seccion;
 }
 
-// The checks of a section's dimensions, in the order the window reports them.
+// Where the underside of a tee's flange meets a side of its web: x from the web's axis, y from
+// the web's toe. The flange's underside and the web's sides slope 2 %, thicker towards the
+// joint; t is measured a quarter of the width from the toe, s at half the height.
+struct UnionDeTe {
+    long double x;
+    long double y;
+};
+UnionDeTe UneTe(long double h, long double b, long double s, long double t) {
+    const long double p = PendienteTe;
+    const long double x = (s / 2 + p * (h / 2 - t - p * b / 4)) / (1 - p * p);
+    return {x, h - t - p * (b / 4 - x)};
+}
+
+// The checks of a section's dimensions, in the order the window reports them. A fillet takes
+// its radius along each face it meets (its corner opens at 90° or a little more, where it takes
+// a little less), and the fillets that share a face fit in its length, reaching at most to the
+// face's far end.
 std::optional<FallaSeccion> Revisa(TipoPerfil tipo, const Seccion& m) {
     for (std::size_t medida = H; medida < CantMedidasSeccion; ++medida) {
         if (!UsaMedida(tipo, static_cast<MedidaPerfil>(medida))) {
@@ -152,28 +168,47 @@ std::optional<FallaSeccion> Revisa(TipoPerfil tipo, const Seccion& m) {
         case TipoPerfil::RectangularEnCaliente: {
             const long double lado = std::min(h, b);
             espesorCabe = 2 * s < lado;
-            // The corner's arcs stay inside their sides and leave some wall between them.
-            radiosCaben = 2 * r1 <= lado && 2 * r2 <= lado - 2 * s &&
-                          (r1 - r2) * (std::sqrt(2.0L) - 1) < s * std::sqrt(2.0L);
+            // Each corner's arc fits in the smaller side, outside, and in the hollow's, inside;
+            // the inner corner is no rounder than the outer, and the wall across the corner,
+            // √2·T − (ro − ri)(√2 − 1), does not go below 0.
+            radiosCaben = 2 * r1 <= lado && 2 * r2 <= lado - 2 * s && r2 <= r1 &&
+                          (r1 - r2) * (std::sqrt(2.0L) - 1) <= s * std::sqrt(2.0L);
             break;
         }
         case TipoPerfil::AnguloIgual:
         case TipoPerfil::AnguloDesigual:
             espesorCabe = s < std::min(h, b);
+            // A toe rounds a leg's end, as long as the thickness; each leg's inner face, the leg
+            // less the thickness, holds the root and a toe.
             radiosCaben = r2 <= s && r1 + r2 <= std::min(h, b) - s;
             break;
-        case TipoPerfil::Te:
-            // The sloped web and flange keep some thickness at their toes.
-            espesorCabe =
-                s < b && t < h && s / 2 - PendienteTe * h / 2 > 0 && t - PendienteTe * b / 4 > 0;
-            radiosCaben = r2 <= t && r1 + r2 <= (b - s) / 2 && 2 * r3 <= s && r1 + r3 <= h - t;
+        case TipoPerfil::Te: {
+            // The sloped web and flange keep some thickness at their toes, and meet inside the
+            // flange's width and above the web's toe.
+            const UnionDeTe junta = UneTe(h, b, s, t);
+            const long double alaEnElBorde = t - PendienteTe * b / 4;
+            const long double medioAlmaEnElBorde = s / 2 - PendienteTe * h / 2;
+            espesorCabe = s < b && t < h && medioAlmaEnElBorde > 0 && alaEnElBorde > 0 &&
+                          junta.x < b / 2 && junta.y > 0;
+            // A flange's end holds its toe; the flange's underside, from its end to the web, the
+            // root and that toe; the web's end its two toes; a side of the web, from its toe to
+            // the flange, the root and the web's toe.
+            radiosCaben = r2 <= alaEnElBorde && r1 + r2 <= b / 2 - junta.x &&
+                          r3 <= medioAlmaEnElBorde && r1 + r3 <= junta.y;
             break;
-        case TipoPerfil::U:
-            // The sloped flange keeps some thickness at its toe.
-            espesorCabe =
-                s < b && 2 * t < h && AlaMediaU(h, s, t) - PendienteU(h) * (b - s) / 2 > 0;
-            radiosCaben = r2 <= t && r1 + r2 <= b - s && r1 <= h / 2 - t;
+        }
+        case TipoPerfil::U: {
+            // The sloped flanges keep some thickness at their toes, and leave some web between
+            // them at its face.
+            const long double media = AlaMediaU(h, s, t);
+            const long double alaEnElBorde = media - PendienteU(h) * (b - s) / 2;
+            const long double alaEnElAlma = media + PendienteU(h) * (b - s) / 2;
+            espesorCabe = s < b && 2 * t < h && alaEnElBorde > 0 && 2 * alaEnElAlma < h;
+            // A flange's end holds its toe; the flange's inner face, the flange less s, the root
+            // and the toe; the web's face between the flanges the two roots.
+            radiosCaben = r2 <= alaEnElBorde && r1 + r2 <= b - s && 2 * r1 <= h - 2 * alaEnElAlma;
             break;
+        }
     }
     if (!espesorCabe) {
         return FallaSeccion::EspesorNoCabe;
@@ -200,12 +235,9 @@ long double Area(TipoPerfil tipo, const Seccion& m) {
             // EN 10056-1: A = t(a + b − t) + (1 − π/4)(r1² − 2 r2²).
             return s * (h + b - s) + recto * (r1 * r1 - 2 * r2 * r2);
         case TipoPerfil::Te: {
-            // EN 10055: the flange's underside and the web's sides slope 2 %, thicker towards
-            // the joint; t is measured a quarter of the width from the toe, s at half the height.
-            // (xi, yi) is where the underside meets a side, from the axis and the web's toe.
+            // EN 10055: the outline with its sloped underside and web sides, to their joint.
             const long double p = PendienteTe;
-            const long double xi = (s / 2 + p * (h / 2 - t - p * b / 4)) / (1 - p * p);
-            const long double yi = h - t - p * (b / 4 - xi);
+            const auto [xi, yi] = UneTe(h, b, s, t);
             const long double sinRedondeos = b * t + s * yi + p * yi * (yi - h) - p * xi * xi;
             // The root opens by both slopes, each toe by one.
             const long double raiz = FactorDeRedondeo(2 * p / (1 - p * p));

@@ -65,7 +65,8 @@ Seccion ConRadiosDeNorma(TipoPerfil tipo, Seccion seccion);
 enum class FallaSeccion {
     MedidaNoPositiva,  // a side, wall or flange is not above 0, or a radius is below 0
     EspesorNoCabe,     // a wall, thickness, web or flange leaves no room inside its sides
-    RadioNoCabe,       // a radius is larger than the section leaves room for
+    RadioNoCabe,       // a radius is larger than the section leaves room for, or a hollow
+                       // section's inner corner is rounder than its outer
 };
 
 // The cross-section's area in mm², with its radii as the standard's own area formula takes them.

@@ -1,7 +1,8 @@
 // A profile's weight on any kind, texts, units and specific weight, and its length for any
-// weight. A section that weighs has an area above 0 that fits in its h by b, which the area of
-// the radii it reports gives again; an empty radius is the standard's. A length answered weighs
-// at least the weight asked, and one thousandth less weighs less.
+// weight. A section that weighs has an area above 0 that fits in its h by b (a hollow one's no
+// more than its walls without corners), which the area of the radii it reports gives again; an
+// empty radius is the standard's. A length answered weighs at least the weight asked, and one
+// thousandth less weighs less.
 #include "calculo/perfiles.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -29,6 +30,13 @@ void CompruebaPeso(const DatosPerfil& datos, const PesoPerfil& peso) {
     const Seccion& seccion = peso.seccion;
     fuzz::Exige(peso.area > 0 && peso.area <= static_cast<long double>(seccion[H]) * seccion[B],
                 "a section's area is above 0 and fits in its h by b");
+    // A hollow section's corners take area away, as its inner corner is no rounder than its
+    // outer: it weighs no more than the same walls without them.
+    if (datos.tipo <= TipoPerfil::RectangularEnCaliente) {  // the four hollow kinds come first
+        const long double h = seccion[H], b = seccion[B], s = seccion[S];
+        fuzz::Exige(peso.area <= 2 * s * (h + b - 2 * s),
+                    "a hollow section's corners take area away");
+    }
     const auto otraVez = AreaSeccion(datos.tipo, seccion);
     fuzz::Exige(std::holds_alternative<long double>(otraVez) &&
                     std::get<long double>(otraVez) == peso.area,

@@ -1,5 +1,7 @@
 #include "ventanaperfiles/textos.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "cotizacion/textos.h"
@@ -12,6 +14,14 @@ namespace ventanaperfiles {
 namespace {
 
 using calculo::TipoPerfil;
+
+// Each dimension row's access keys, by calculo::MedidaPerfil; a caption takes the first of its
+// row's keys it holds. The window's other keys are m, p, d, e, u, c, g, z and r, which leaves few
+// letters that all the captions of a row hold: the wall's, thickness's and web's ("Pared (T)",
+// "Espesor (t)", "Alma (s)") share none, nor do the outer and root radii's, so those two rows
+// have two keys each, and no other row takes either.
+constexpr std::array<std::u16string_view, calculo::CantMedidasPerfil> TeclasDeFila{
+    u"a", u"b", u"ts", u"l", u"x1", u"i", u"3", u"o"};
 
 std::u16string Entre(std::u16string_view texto) {
     return std::u16string(u"«").append(texto).append(u"»");
@@ -106,17 +116,46 @@ std::u16string TextoRadioDeNorma(double milimetros, int unidad, char16_t separad
     return texto + u" (norma)";
 }
 
-std::u16string ConTeclaDeAcceso(std::u16string_view leyenda) {
+std::u16string ConTeclaDeAcceso(calculo::MedidaPerfil medida, std::u16string_view leyenda) {
     std::u16string texto(leyenda);
     if (texto.empty()) {
         return texto;  // a row the kind hides: no caption, no key
     }
-    const std::size_t cierre = texto.rfind(u')');
-    const std::size_t apertura = texto.rfind(u'(');
-    const bool conParentesis =
-        cierre != std::u16string::npos && apertura != std::u16string::npos && apertura + 1 < cierre;
-    texto.insert(conParentesis ? cierre - 1 : 0, 1, u'&');
+    const auto minuscula = [](char16_t letra) {
+        return letra >= u'A' && letra <= u'Z' ? static_cast<char16_t>(letra - u'A' + u'a') : letra;
+    };
+    // The key goes before the first of the row's letters the caption holds, at the start of a
+    // word if one starts with it.
+    for (const char16_t tecla : TeclasDeFila.at(medida)) {
+        std::size_t primera = std::u16string::npos;
+        for (std::size_t i = 0; i < texto.size(); ++i) {
+            if (minuscula(texto[i]) != tecla) {
+                continue;
+            }
+            if (i == 0 || texto[i - 1] == u' ' || texto[i - 1] == u'(') {
+                primera = i;
+                break;
+            }
+            primera = std::min(primera, i);
+        }
+        if (primera != std::u16string::npos) {
+            texto.insert(primera, 1, u'&');
+            return texto;
+        }
+    }
     return texto;
+}
+
+std::u16string NombreDeUnidad(std::u16string_view leyenda) {
+    if (leyenda.empty()) {
+        return {};
+    }
+    std::u16string nombre(leyenda);
+    if (nombre.front() >= u'A' && nombre.front() <= u'Z') {
+        nombre.front() = static_cast<char16_t>(nombre.front() - u'A' + u'a');
+    }
+    // "Pared" is the one feminine caption; "ala" and "alma" take "el" as stressed-a words do.
+    return (nombre.starts_with(u"pared") ? u"Unidad de la " : u"Unidad del ") + nombre;
 }
 
 }  // namespace ventanaperfiles

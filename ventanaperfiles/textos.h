@@ -1,6 +1,7 @@
 // What the profiles window writes beside the core's numbers: why a profile has no weight, why the
-// catalogue was refused, where a size's figures come from, a radius the standard gives, and a
-// dimension's caption with its access key. Standard C++, with the user's separator passed in.
+// catalogue was refused, where a size's figures come from, a radius the standard gives, a
+// dimension's caption with its access key and the name of its unit list. Standard C++, with the
+// user's separator passed in.
 #pragma once
 
 #include <string>
@@ -31,9 +32,13 @@ std::u16string TextoMedida(double milimetros, char16_t separador);
 // most: "4 (norma)", "0,295 (norma)".
 std::u16string TextoRadioDeNorma(double milimetros, int unidad, char16_t separador);
 
-// A dimension's caption with its access key: the last character in its brackets ("Pared (&T)",
-// "Radio de raíz (r&1)"), else its first ("&Largo"). Distinct within every kind; an empty caption
-// stays empty.
-std::u16string ConTeclaDeAcceso(std::u16string_view leyenda);
+// A dimension's caption with its row's access key, by calculo::MedidaPerfil: "L&ado (h)", "&Ala
+// (a)", "Radio &interior (ri)". A row has the same key in every kind that shows it, and no key of
+// a row is another row's or another control's of the window; an empty caption stays empty.
+std::u16string ConTeclaDeAcceso(calculo::MedidaPerfil medida, std::u16string_view leyenda);
+
+// What a screen reader calls a dimension's unit list: "Unidad del alto (h)", "Unidad de la pared
+// (T)"; empty for an empty caption.
+std::u16string NombreDeUnidad(std::u16string_view leyenda);
 
 }  // namespace ventanaperfiles

@@ -58,6 +58,14 @@ VentanaPerfiles::VentanaPerfiles(const catalogos::TablasMateriales& materiales, 
         {ui->leyendaR3, ui->editR3, ui->unidadR3},
         {ui->leyendaLargo, ui->editLargo, ui->unidadLargo},
     }};
+    // A unit list's label, never shown, says whose unit it is ("Unidad del alto (h)"): Qt reports
+    // a label as the label of its buddy, and screen readers on Linux name a list by its label (its
+    // own name there is its text). The caption stays its entry's label, with the access key.
+    for (Fila& fila : filas) {
+        fila.nombreUnidad = new QLabel(fila.unidad->parentWidget());
+        fila.nombreUnidad->hide();
+        fila.nombreUnidad->setBuddy(fila.unidad);
+    }
     for (QLabel* aviso : {ui->avisoCatalogo, ui->mensaje}) {
         QPalette rojo = aviso->palette();
         rojo.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
@@ -191,9 +199,12 @@ void VentanaPerfiles::CambiaTipo() {
               static_cast<QWidget*>(fila.unidad)}) {
             control->setVisible(!leyenda.isEmpty());
         }
-        fila.leyenda->setText(Texto(ConTeclaDeAcceso(leyendas[medida])));
+        fila.leyenda->setText(
+            Texto(ConTeclaDeAcceso(static_cast<MedidaPerfil>(medida), leyendas[medida])));
         fila.entrada->setAccessibleName(leyenda);
-        fila.unidad->setAccessibleName(QStringLiteral("Unidad de ") + leyenda);
+        const QString nombreUnidad = Texto(NombreDeUnidad(leyendas[medida]));
+        fila.nombreUnidad->setText(nombreUnidad);
+        fila.unidad->setAccessibleName(nombreUnidad);
     }
 
     const auto tipoFila = static_cast<std::size_t>(tipo);

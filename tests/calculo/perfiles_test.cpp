@@ -1,6 +1,7 @@
 // Profiles: hand-worked areas of every kind with their radii and without (the plain rectangles),
-// the sections refused, the standards' radii for a typed size, the weight of a profile as the
-// window describes it, its exact bits on every platform, and a length from a weight.
+// the sections refused, each radius up to the limit of its face, the standards' radii for a typed
+// size, the weight of a profile as the window describes it, its exact bits on every platform, and a
+// length from a weight.
 #include "calculo/perfiles.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,27 @@ const SeccionRechazada SeccionesRechazadas[] = {
      TipoPerfil::U,
      {100, 50, 6, 8.5, 42, 4.5, 0},
      FallaSeccion::RadioNoCabe},
+    // As reported: a 40x40x2 with the outer radius of its standard and an inner one of 10 weighed
+    // 28 % more than with the standard's inner radius.
+    {"InteriorDeDiezConExteriorDeCuatro",
+     TipoPerfil::CuadradoEnFrio,
+     {40, 0, 2, 0, 4, 10, 0},
+     FallaSeccion::RadioNoCabe},
+    // At the joint the sloped web (19 at half the height) is wider than the flange.
+    {"AlmaDeLaTeMasAnchaQueElAlaEnLaJunta",
+     TipoPerfil::Te,
+     {200, 20, 19, 5, 0, 0, 0},
+     FallaSeccion::EspesorNoCabe},
+    // Over a width of 1000 the sloped flange gets thicker than the tee is high.
+    {"AlaDeLaTeMasGruesaQueLaTeEnLaJunta",
+     TipoPerfil::Te,
+     {20, 1000, 6, 19.5, 0, 0, 0},
+     FallaSeccion::EspesorNoCabe},
+    // 9.76 thick at their middle and 15.52 at the web, the flanges take 31.04 of the 30.
+    {"AlasDeLaUQueSeTocanJuntoAlAlma",
+     TipoPerfil::U,
+     {30, 150, 6, 10, 0, 0, 0},
+     FallaSeccion::EspesorNoCabe},
 };
 
 class SeccionSinArea : public testing::TestWithParam<SeccionRechazada> {};
@@ -184,6 +206,63 @@ TEST_P(SeccionSinArea, DiceQueMedidaNoCabe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, SeccionSinArea, testing::ValuesIn(SeccionesRechazadas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// A radius as large as its section leaves room for, which weighs, and a thousandth of a
+// millimetre more, refused; where the room is no whole thousandth, its last thousandth. Each
+// row's limit is another face the fillets must fit on.
+struct RadioAlLimite {
+    const char* nombre;
+    TipoPerfil tipo;
+    Seccion alLimite;
+    MedidaPerfil radio;  // the radius that goes past its limit
+};
+
+void PrintTo(const RadioAlLimite& fila, std::ostream* salida) {
+    *salida << fila.nombre;
+}
+
+const RadioAlLimite RadiosAlLimite[] = {
+    // Hollow sections: the outer arcs in half the smaller side, the inner in half the hollow's,
+    // the inner corner no rounder than the outer, and some wall across the corner:
+    // ro − ri ≤ (2 + √2)T, 6.8284 for T = 2.
+    {"ExteriorEnMedioLadoMenor", TipoPerfil::RectangularEnFrio, {60, 40, 2, 0, 20, 17, 0}, R1},
+    {"InteriorEnMedioHueco", TipoPerfil::CuadradoEnCaliente, {30, 0, 3, 0, 14, 12, 0}, R2},
+    {"InteriorComoElExterior", TipoPerfil::CuadradoEnFrio, {40, 0, 2, 0, 4, 4, 0}, R2},
+    {"ParedEnLaEsquina", TipoPerfil::RectangularEnCaliente, {40, 30, 2, 0, 6.828, 0, 0}, R1},
+    // Angles: a toe on the leg's end, as long as the thickness; the root and a toe on the
+    // smaller leg's inner face, 40 − 5.
+    {"BordeDelAnguloEnSuEspesor", TipoPerfil::AnguloIgual, {40, 0, 4, 0, 6, 4, 0}, R2},
+    {"RaizYBordeEnElAlaMenor", TipoPerfil::AnguloDesigual, {60, 40, 5, 0, 32, 3, 0}, R1},
+    // Tees: the flange's toe on its end, 6 − 0.02 × 50/4; the root and that toe on the flange's
+    // underside, 25 − 3.37635 from the web's axis; the web's toes on its end, 6 − 0.02 × 50; the
+    // root and a web's toe on the web's side, 13.56142 up to the flange in a tee 20 high and 100
+    // wide.
+    {"BordeDelAlaDeLaTe", TipoPerfil::Te, {50, 50, 6, 6, 6, 5.75, 1.5}, R2},
+    {"RaizYBordeBajoElAlaDeLaTe", TipoPerfil::Te, {50, 50, 6, 6, 18.623, 3, 1.5}, R1},
+    {"BordesDelAlmaDeLaTe", TipoPerfil::Te, {50, 50, 6, 6, 6, 3, 2.5}, R3},
+    {"RaizYBordeJuntoAlAlmaDeLaTe", TipoPerfil::Te, {20, 100, 6, 6, 12.061, 3, 1.5}, R1},
+    // UPN: the toe on the flange's end, 8.5 − 0.08 × 50/2; the root and the toe on the flange's
+    // inner face, 50 − 6; the two roots on the web's face between the flanges, 10.02 thick
+    // there: 100 − 2 × 10.02.
+    {"BordeDelAlaDeLaU", TipoPerfil::U, {100, 50, 6, 8.5, 8.5, 6.5, 0}, R2},
+    {"RaizYBordeEnElAlaDeLaU", TipoPerfil::U, {100, 50, 6, 8.5, 39.5, 4.5, 0}, R1},
+    {"RaicesEnElAlmaDeLaU", TipoPerfil::U, {100, 50, 6, 8.5, 39.98, 4, 0}, R1},
+};
+
+class RadioHastaSuLimite : public testing::TestWithParam<RadioAlLimite> {};
+
+TEST_P(RadioHastaSuLimite, PesaYUnMilesimoMasNoCabe) {
+    const RadioAlLimite& fila = GetParam();
+    EXPECT_TRUE(std::holds_alternative<long double>(AreaSeccion(fila.tipo, fila.alLimite)));
+    Seccion pasado = fila.alLimite;
+    pasado[fila.radio] += 0.001;
+    const auto area = AreaSeccion(fila.tipo, pasado);
+    ASSERT_TRUE(std::holds_alternative<FallaSeccion>(area));
+    EXPECT_EQ(std::get<FallaSeccion>(area), FallaSeccion::RadioNoCabe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, RadioHastaSuLimite, testing::ValuesIn(RadiosAlLimite),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 struct RadiosEsperados {

@@ -1,12 +1,14 @@
 // The profiles window over catalogue files written in each test's own folder: a catalogue size
 // fills the dimensions and weighs what the core weighs, a typed size shows and weighs the
 // standard's radii, typing over a size makes it "A medida", each kind shows its own rows with
-// access keys that do not clash, faults are named in the window and read out, a damaged
+// access keys that do not clash and keep to their rows, the unit lists' names for screen
+// readers, faults are named in the window and read out, a damaged
 // catalogue leaves typed sizes working, the line handed to the quote, the length for a weight,
 // the keys, and the decimal comma.
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -124,6 +126,12 @@ QStringList TeclasDeAcceso(const QWidget& ventana) {
         }
     }
     return teclas;
+}
+
+// The access key of a caption or a button, lowercase: "e" for "Pi&ezas:"; none without one.
+QChar TeclaDe(const QString& texto) {
+    const qsizetype marca = texto.indexOf(u'&');
+    return marca >= 0 && marca + 1 < texto.size() ? texto[marca + 1].toLower() : QChar();
 }
 
 }  // namespace
@@ -398,6 +406,110 @@ private slots:
         QCOMPARE(static_cast<long>(teclas.size()), static_cast<long>(3 + filas + 2 + 4));
     }
 
+    // An access key reaches the same control whatever the kind: the key of each row's caption
+    // its entry, in every kind that shows the row, and in the others that entry or nothing,
+    // never another row's or the pieces'. Alt+I is the second radius's and the pieces' own key
+    // theirs in every kind.
+    void teclasDeAccesoDeCadaFila() {
+        Abre();
+        ventana->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
+        const QChar piezas = TeclaDe(Hijo<QLabel>("etiquetaPiezas").text());
+        QVERIFY(!piezas.isNull());
+        // Each kind's captions: the key of each reaches its row's entry, and no key is two rows'.
+        QHash<QChar, QString> destinos;
+        for (int tipo = 0; tipo < calculo::CantTiposPerfil; ++tipo) {
+            EligeTipo(static_cast<TipoPerfil>(tipo));
+            for (int fila = 0; fila < static_cast<int>(Filas.size()); ++fila) {
+                const auto& leyenda =
+                    Hijo<QLabel>(qPrintable(QStringLiteral("leyenda") + Filas[fila]));
+                if (!leyenda.isVisibleTo(ventana.get())) {
+                    continue;
+                }
+                const QChar tecla = TeclaDe(leyenda.text());
+                const QString entrada = Entrada(fila).objectName();
+                QVERIFY2(!tecla.isNull(), qPrintable(leyenda.text()));
+                QCOMPARE(Alcanza(tecla), entrada);
+                QCOMPARE(destinos.value(tecla, entrada), entrada);
+                destinos.insert(tecla, entrada);
+            }
+        }
+        QVERIFY(!destinos.contains(piezas));
+        // Every row's key in every kind: its row's entry or nothing, and nothing where the kind
+        // hides the row.
+        for (int tipo = 0; tipo < calculo::CantTiposPerfil; ++tipo) {
+            EligeTipo(static_cast<TipoPerfil>(tipo));
+            for (auto destino = destinos.cbegin(); destino != destinos.cend(); ++destino) {
+                const QString alcanzado = Alcanza(destino.key());
+                QVERIFY2(alcanzado.isEmpty() || alcanzado == destino.value(),
+                         qPrintable(QStringLiteral("Alt+%1 in kind %2 reaches %3")
+                                        .arg(destino.key())
+                                        .arg(tipo)
+                                        .arg(alcanzado)));
+                if (!Hijo<QLineEdit>(qPrintable(destino.value())).isVisibleTo(ventana.get())) {
+                    QCOMPARE(alcanzado, QString());
+                }
+            }
+            QCOMPARE(Alcanza(u'i'), QStringLiteral("editR2"));
+            QCOMPARE(Alcanza(piezas), QStringLiteral("editPiezas"));
+        }
+    }
+
+    // Each unit list is named after its row's caption as the kind has it, and a screen reader
+    // gets that name as the list's label, from a label the window does not show.
+    void nombresDeLasUnidades_data() {
+        QTest::addColumn<TipoPerfil>("tipo");
+        QTest::addColumn<QStringList>("nombres");  // H to Largo; empty where hidden
+        QTest::newRow("rectangular") << TipoPerfil::RectangularEnFrio
+                                     << QStringList{"Unidad del alto (h)",
+                                                    "Unidad del ancho (b)",
+                                                    "Unidad de la pared (T)",
+                                                    "",
+                                                    "Unidad del radio exterior (ro)",
+                                                    "Unidad del radio interior (ri)",
+                                                    "",
+                                                    "Unidad del largo"};
+        QTest::newRow("tee") << TipoPerfil::Te
+                             << QStringList{"Unidad del alto (h)",
+                                            "Unidad del ancho (b)",
+                                            "Unidad del alma (s)",
+                                            "Unidad del ala (t)",
+                                            "Unidad del radio de raíz (r1)",
+                                            "Unidad del radio de borde del ala (r2)",
+                                            "Unidad del radio de borde del alma (r3)",
+                                            "Unidad del largo"};
+    }
+
+    void nombresDeLasUnidades() {
+        QFETCH(TipoPerfil, tipo);
+        QFETCH(QStringList, nombres);
+        Abre();
+        EligeTipo(TipoPerfil::AnguloIgual);
+        EligeTipo(tipo);
+        for (int fila = 0; fila < nombres.size(); ++fila) {
+            QCOMPARE(Unidad(fila).isVisibleTo(ventana.get()), !nombres[fila].isEmpty());
+            if (nombres[fila].isEmpty()) {
+                continue;
+            }
+            QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(&Unidad(fila));
+            QVERIFY(lista);
+            QCOMPARE(lista->role(), QAccessible::ComboBox);
+            // Qt gives a list its accessible name as its name, but on Linux, where the name is
+            // the list's text and screen readers take the label from its relations.
+            QCOMPARE(Unidad(fila).accessibleName(), nombres[fila]);
+#ifndef Q_OS_UNIX
+            QCOMPARE(lista->text(QAccessible::Name), nombres[fila]);
+#endif
+            QCOMPARE(lista->text(QAccessible::Value), fila == calculo::Largo ? "m" : "mm");
+            const auto etiquetas = lista->relations(QAccessible::Label);
+            QVERIFY(!etiquetas.isEmpty());
+            QAccessibleInterface* etiqueta = etiquetas.first().first;
+            QCOMPARE(etiqueta->role(), QAccessible::StaticText);
+            QCOMPARE(etiqueta->text(QAccessible::Name), nombres[fila]);
+            QVERIFY(etiqueta->state().invisible);
+        }
+    }
+
     // Tab goes down the profile's controls, skipping the rows its kind hides, then to the
     // pieces, the weight and the buttons.
     void ordenDeTabulacion() {
@@ -422,7 +534,7 @@ private slots:
     // Each fault is a red message in the window, as a screen reader reads it, and no weight.
     void fallasEnLaVentana_data() {
         QTest::addColumn<TipoPerfil>("tipo");
-        QTest::addColumn<QStringList>("seccion");  // H to R1
+        QTest::addColumn<QStringList>("seccion");  // H to R1 or R2
         QTest::addColumn<QString>("largo");
         QTest::addColumn<QString>("piezas");
         QTest::addColumn<QString>("mensaje");
@@ -459,6 +571,10 @@ private slots:
                                           << "1"
                                           << "Los radios son más grandes de lo que la sección "
                                              "permite.";
+        QTest::newRow("inner radius above the outer")
+            << cuadrado << QStringList{"40", "", "2", "", "4", "10"} << "6"
+            << "1"
+            << "Los radios son más grandes de lo que la sección permite.";
         QTest::newRow("side zero") << cuadrado << QStringList{"0", "", "3", "", ""} << "6"
                                    << "1"
                                    << "Las medidas deben ser mayores que 0, y los radios, 0 o "
@@ -775,7 +891,9 @@ private:
     QComboBox& Unidad(int fila) {
         return Hijo<QComboBox>(qPrintable(QStringLiteral("unidad") + Filas[fila]));
     }
-    QString Texto(const char* etiqueta) { return Hijo<QLabel>(etiqueta).text(); }
+    QString Texto(const char* etiqueta) {
+        return Hijo<QLabel>(etiqueta).text();
+    }
 
     // Picks `texto` in `lista` as a user does, with the keys of the closed list.
     static void Elige(QComboBox& lista, const QString& texto) {
@@ -803,7 +921,18 @@ private:
         QTest::keyClicks(&entrada, texto);
     }
 
-    void Pulsa(const char* boton) { QTest::mouseClick(&Hijo<QPushButton>(boton), Qt::LeftButton); }
+    // The entry Alt+`tecla` puts the focus in, from the kind's list; empty when it stays there.
+    QString Alcanza(QChar tecla) {
+        auto& tipo = Hijo<QComboBox>("comboTipo");
+        tipo.setFocus();
+        QTest::keyClick(&tipo, tecla.toLatin1(), Qt::AltModifier);
+        QWidget* foco = QApplication::focusWidget();
+        return foco == &tipo || !foco ? QString() : foco->objectName();
+    }
+
+    void Pulsa(const char* boton) {
+        QTest::mouseClick(&Hijo<QPushButton>(boton), Qt::LeftButton);
+    }
 
     QTemporaryDir carpeta;
     const catalogos::TablasMateriales materiales = Materiales();
