@@ -9,8 +9,11 @@
 #include <ranges>
 #include <span>
 
+#include "aplicacion/accesibilidad.h"
+#include "aplicacion/listasseguras.h"
 #include "aplicacion/mensajes.h"
 #include "aplicacion/regional.h"
+#include "aplicacion/tecladecimal.h"
 #include "aplicacion/terminacion.h"
 #include "aplicacion/texto.h"
 #include "avisos/enlaces.h"
@@ -75,6 +78,7 @@ TForm1::TForm1(QWidget* padre)
     ui->setupUi(this);
     CompletaDisenio();
     ConectaControles();
+    DescribeParaLectores();
     FormCreate();
     ui->MaterialSel->setFocus();
     // The information dialog ends the program when its terms file is gone: the quote's lines
@@ -202,6 +206,23 @@ void TForm1::LlenaListas() {
     LlenaLista(*ui->ComboCanio1, std::span(Canios.GrupoNombre).first(grupos));
 }
 
+void TForm1::DescribeParaLectores() {
+    // What each list and the result are, where a screen reader would otherwise read only their
+    // value; nothing of it shows. The unit lists are named after their dimension as the shape
+    // changes (FormaSelChange).
+    for (QComboBox* lista : {ui->MaterialSel, ui->FormaSel, ui->ComboCanio1, ui->ComboCanio2}) {
+        aplicacion::Nombra(*lista, lista->accessibleName());
+    }
+    aplicacion::Nombra(*ui->ComboUnidadPeso, QStringLiteral("Unidad del resultado"));
+    aplicacion::Rotula(*ui->lResultado, QStringLiteral("Peso total"));
+    // Dimensions and pieces take the keypad's decimal key as the user's decimal separator.
+    for (QLineEdit* entrada :
+         {ui->EditMedida1, ui->EditMedida2, ui->EditMedida3, ui->EditCantidad}) {
+        aplicacion::TeclaDecimalRegional(*entrada);
+    }
+    aplicacion::ListasSeguras(*this);
+}
+
 std::array<TForm1::FilaMedida, 3> TForm1::FilasMedida() const {
     return {{
         {ui->LabelMedida1, ui->EditMedida1, ui->ComboUnidad1},
@@ -240,6 +261,11 @@ void TForm1::FormaSelChange() {
         const bool conEntrada = usada && !(esCanio && ranura < 2);
         FijaTexto(*filas[ranura].leyenda, Texto(leyendas[ranura]));
         filas[ranura].leyenda->setEnabled(usada);
+        // An unused slot's list keeps a general name.
+        aplicacion::Nombra(*filas[ranura].unidad,
+                           leyendas[ranura].empty()
+                               ? QStringLiteral("Seleccione las unidades")
+                               : aplicacion::NombreDeUnidad(Texto(leyendas[ranura])));
         Habilita(filas[ranura].entrada, conEntrada);
         Habilita(filas[ranura].unidad, conEntrada);
     }

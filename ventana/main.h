@@ -85,6 +85,9 @@ private:
     // What main.ui cannot hold: pixel font heights, labels sized to their texts, the vendor's
     // settings, the timer and the place on the screen.
     void CompletaDisenio();
+    // Names the lists and the result for screen readers, gives the number entries the keypad's
+    // decimal key and keeps the lists from changing unasked.
+    void DescribeParaLectores();
     void ConectaControles();
     void FormCreate();
     void LeeMateriales();

@@ -28,10 +28,12 @@
 
 #include "aplicacion/accesibilidad.h"
 #include "aplicacion/fecha.h"
+#include "aplicacion/listasseguras.h"
 #include "aplicacion/mensajes.h"
 #include "aplicacion/regional.h"
 #include "aplicacion/tecladecimal.h"
 #include "aplicacion/texto.h"
+#include "cotizacion/identificacion.h"
 #include "cotizacion/moneda.h"
 #include "cotizacion/textos.h"
 #include "numeros/unidades.h"
@@ -160,6 +162,17 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     verLineas->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     addAction(verLineas);
     connect(verLineas, &QAction::triggered, this, &VentanaCotizacion::MuestraLineas);
+    // Ctrl+PageDown and Ctrl+PageUp turn the pages, as in a browser, wherever the focus is.
+    for (const auto& [tecla, paso] : {std::pair{Qt::Key_PageDown, 1}, {Qt::Key_PageUp, -1}}) {
+        auto* pagina = new QAction(this);
+        pagina->setShortcut(QKeySequence(Qt::CTRL | tecla));
+        addAction(pagina);
+        connect(pagina, &QAction::triggered, this, [this, paso] {
+            const int paginas = ui->pestanias->count();
+            ui->pestanias->setCurrentIndex((ui->pestanias->currentIndex() + paso + paginas) %
+                                           paginas);
+        });
+    }
     auto* verLibro = new QAction(this);
     verLibro->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     addAction(verLibro);
@@ -185,9 +198,11 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
                                      Qt::ToolTipRole);
     }
     aplicacion::TeclaDecimalRegional(*ui->editIva);
+    // The list's own entry, where the code is typed, is what a screen reader meets.
+    ui->comboMoneda->lineEdit()->setAccessibleName(ui->comboMoneda->accessibleName());
     for (QLineEdit* campo :
-         {ui->editCliente, ui->editIdentificacion, ui->editAtencion, ui->editReferencia,
-          ui->editNumero, ui->editIva, ui->editPago, ui->editEntrega}) {
+         {ui->editCliente, ui->editIdentificacion, ui->editAtencion, ui->editCorreo,
+          ui->editReferencia, ui->editNumero, ui->editIva, ui->editPago, ui->editEntrega}) {
         connect(campo, &QLineEdit::editingFinished, this, &VentanaCotizacion::TomaDatos);
     }
     connect(ui->comboMoneda->lineEdit(), &QLineEdit::editingFinished, this,
@@ -198,6 +213,15 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     connect(ui->textoObservaciones, &QPlainTextEdit::textChanged, this,
             &VentanaCotizacion::TomaDatos);
     connect(&modelo, &QAbstractItemModel::modelReset, this, &VentanaCotizacion::MuestraDatos);
+    // A CUIT whose check digit is wrong is warned of as it is typed; NIF and RFC share the field,
+    // so nothing is refused.
+    QPalette naranja = ui->avisoIdentificacion->palette();
+    naranja.setColor(QPalette::WindowText, QColor(0xB0, 0x50, 0x00));
+    ui->avisoIdentificacion->setPalette(naranja);
+    ui->avisoIdentificacion->hide();
+    connect(ui->editIdentificacion, &QLineEdit::textChanged, this,
+            &VentanaCotizacion::MuestraAvisoCuit);
+    aplicacion::ListasSeguras(*this);
     MuestraDatos();
     MuestraTotales();
     MuestraEstadoEnLibro();
@@ -214,11 +238,10 @@ void VentanaCotizacion::MuestraEstadoEnLibro() {
     } else {
         ui->etiquetaLibro->setText(
             QStringLiteral("Cotización %1 del libro%2%3.")
-                .arg(Texto(delLibro->numero),
-                     delLibro->revision == 0 ? QStringLiteral(", abierta de un archivo")
-                                             : QString(),
-                     modelo.SinGuardar() ? QStringLiteral(", con cambios sin guardar")
-                                         : QString()));
+                .arg(
+                    Texto(delLibro->numero),
+                    delLibro->revision == 0 ? QStringLiteral(", abierta de un archivo") : QString(),
+                    modelo.SinGuardar() ? QStringLiteral(", con cambios sin guardar") : QString()));
     }
     ui->botGuardarEnLibro->setEnabled(modelo.Libro() != nullptr);
 }
@@ -279,28 +302,31 @@ std::optional<edicion::ComoGuardar> VentanaCotizacion::PreguntaComoGuardar(
     const QString deLaUltima =
         QStringLiteral("la revisión %1, guardada el %2")
             .arg(QString::number(ultima.revision),
-                 QLocale().toString(
-                     QDateTime::fromString(Texto(ultima.guardada), QStringLiteral("yyyy-MM-dd HH:mm")),
-                     QStringLiteral("dd/MM/yyyy HH:mm")));
+                 QLocale().toString(QDateTime::fromString(Texto(ultima.guardada),
+                                                          QStringLiteral("yyyy-MM-dd HH:mm")),
+                                    QStringLiteral("dd/MM/yyyy HH:mm")));
     switch (consulta.tipo) {
         case Tipo::OtroCliente:
-            pregunta = QStringLiteral("La cotización %1 del libro es de «%2», y ahora es de «%3». "
-                                      "¿Es una cotización nueva para este cliente, o una "
-                                      "revisión de la %1?")
+            pregunta = QStringLiteral(
+                           "La cotización %1 del libro es de «%2», y ahora es de «%3». "
+                           "¿Es una cotización nueva para este cliente, o una "
+                           "revisión de la %1?")
                            .arg(numero, Texto(consulta.clienteAnterior),
                                 Texto(modelo.Cotizacion().Datos().cliente));
             revision = QStringLiteral("&Revisión de la %1").arg(numero);
             break;
         case Tipo::RevisionMasNueva:
-            pregunta = QStringLiteral("El libro tiene %1 de la cotización %2, más nueva que la "
-                                      "revisión %3 que muestra esta ventana. Guardarla como "
-                                      "revisión %4 deja en el libro lo que muestra esta ventana.")
+            pregunta = QStringLiteral(
+                           "El libro tiene %1 de la cotización %2, más nueva que la "
+                           "revisión %3 que muestra esta ventana. Guardarla como "
+                           "revisión %4 deja en el libro lo que muestra esta ventana.")
                            .arg(deLaUltima, numero,
                                 QString::number(modelo.Abierta().DelLibro()->revision), siguiente);
             break;
         case Tipo::NumeroDelArchivo:
-            pregunta = QStringLiteral("El archivo abierto es de la cotización %1 del libro, cuya "
-                                      "última es %2. ¿Se guarda como su revisión %3?")
+            pregunta = QStringLiteral(
+                           "El archivo abierto es de la cotización %1 del libro, cuya "
+                           "última es %2. ¿Se guarda como su revisión %3?")
                            .arg(numero, deLaUltima, siguiente);
             break;
         case Tipo::Ninguna:
@@ -394,6 +420,7 @@ void VentanaCotizacion::MuestraDatos() {
     ui->editCliente->setText(Texto(datos.cliente));
     ui->editIdentificacion->setText(Texto(datos.identificacionFiscal));
     ui->editAtencion->setText(Texto(datos.atencion));
+    ui->editCorreo->setText(Texto(datos.correo));
     ui->editReferencia->setText(Texto(datos.referenciaCliente));
     ui->editNumero->setText(Texto(datos.numero));
     ui->editFecha->setDate(aplicacion::FechaQt(datos.fecha));
@@ -410,12 +437,19 @@ void VentanaCotizacion::MuestraDatos() {
     }
 }
 
+void VentanaCotizacion::MuestraAvisoCuit() {
+    const auto aviso = cotizacion::AvisoCuit(ui->editIdentificacion->text().toStdU16String());
+    ui->avisoIdentificacion->setText(aviso ? Texto(*aviso) : QString());
+    ui->avisoIdentificacion->setVisible(aviso.has_value());
+}
+
 void VentanaCotizacion::TomaDatos() {
     const cotizacion::Cotizacion& lista = modelo.Cotizacion();
     cotizacion::DatosCotizacion datos = lista.Datos();
     datos.cliente = ui->editCliente->text().toStdU16String();
     datos.identificacionFiscal = ui->editIdentificacion->text().toStdU16String();
     datos.atencion = ui->editAtencion->text().toStdU16String();
+    datos.correo = ui->editCorreo->text().trimmed().toStdU16String();
     datos.referenciaCliente = ui->editReferencia->text().toStdU16String();
     datos.numero = ui->editNumero->text().toStdU16String();
     datos.fecha = aplicacion::Fecha(ui->editFecha->date());
@@ -453,7 +487,10 @@ void VentanaCotizacion::TomaDatos() {
         rechazo = modelo.FijaDatos(datos).rechazo;
     }
     if (rechazo) {
-        const std::u16string valor = rechazo->dato == cotizacion::Dato::Iva ? iva : datos.moneda;
+        const std::u16string valor = rechazo->dato == cotizacion::Dato::Iva ? iva
+                                     : rechazo->dato == cotizacion::Dato::Validez
+                                         ? ui->spinValidez->cleanText().toStdU16String()
+                                         : datos.moneda;
         QString mensaje = aplicacion::Oracion(Texto(cotizacion::Explicacion(*rechazo, valor)));
         const std::u16string consejo =
             cotizacion::ConsejoSeparador(valor, aplicacion::SeparadorDecimal());
@@ -781,15 +818,14 @@ bool VentanaCotizacion::PreguntaSiGuardar(bool cancelable) {
             caja.setInformativeText(
                 QStringLiteral("«Guardar» la guarda en el libro de cotizaciones, como Ctrl+S; "
                                "«Guardar como…», en un archivo."));
-            guardarComo =
-                caja.addButton(QStringLiteral("Guardar &como…"), QMessageBox::AcceptRole);
+            guardarComo = caja.addButton(QStringLiteral("Guardar &como…"), QMessageBox::AcceptRole);
         }
         QPushButton* descartar =
             caja.addButton(QStringLiteral("&No guardar"), QMessageBox::DestructiveRole);
         caja.setDefaultButton(guardar);
-        caja.setEscapeButton(cancelable ? caja.addButton(QStringLiteral("Cancelar"),
-                                                         QMessageBox::RejectRole)
-                                        : descartar);
+        caja.setEscapeButton(
+            cancelable ? caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole)
+                       : descartar);
         caja.exec();
         if (caja.clickedButton() == descartar) {
             return true;

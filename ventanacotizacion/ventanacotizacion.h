@@ -76,6 +76,8 @@ private:
     void MuestraTotales();
     // Fills the header's fields from the quote.
     void MuestraDatos();
+    // Warns under the tax number of a CUIT whose check digit is wrong.
+    void MuestraAvisoCuit();
     // Gives the quote the header's fields as they are; a value it refuses is named, and the
     // fields show the quote's again.
     void TomaDatos();

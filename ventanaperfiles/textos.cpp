@@ -146,16 +146,4 @@ std::u16string ConTeclaDeAcceso(calculo::MedidaPerfil medida, std::u16string_vie
     return texto;
 }
 
-std::u16string NombreDeUnidad(std::u16string_view leyenda) {
-    if (leyenda.empty()) {
-        return {};
-    }
-    std::u16string nombre(leyenda);
-    if (nombre.front() >= u'A' && nombre.front() <= u'Z') {
-        nombre.front() = static_cast<char16_t>(nombre.front() - u'A' + u'a');
-    }
-    // "Pared" is the one feminine caption; "ala" and "alma" take "el" as stressed-a words do.
-    return (nombre.starts_with(u"pared") ? u"Unidad de la " : u"Unidad del ") + nombre;
-}
-
 }  // namespace ventanaperfiles

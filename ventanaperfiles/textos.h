@@ -37,8 +37,4 @@ std::u16string TextoRadioDeNorma(double milimetros, int unidad, char16_t separad
 // a row is another row's or another control's of the window; an empty caption stays empty.
 std::u16string ConTeclaDeAcceso(calculo::MedidaPerfil medida, std::u16string_view leyenda);
 
-// What a screen reader calls a dimension's unit list: "Unidad del alto (h)", "Unidad de la pared
-// (T)"; empty for an empty caption.
-std::u16string NombreDeUnidad(std::u16string_view leyenda);
-
 }  // namespace ventanaperfiles

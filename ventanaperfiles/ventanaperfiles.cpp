@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "aplicacion/accesibilidad.h"
+#include "aplicacion/listasseguras.h"
 #include "aplicacion/regional.h"
 #include "aplicacion/tecladecimal.h"
 #include "aplicacion/texto.h"
@@ -48,6 +49,7 @@ VentanaPerfiles::VentanaPerfiles(const catalogos::TablasMateriales& materiales, 
       materiales(materiales) {
     aplicacion::RolDeVentanaParaWidgets();
     ui->setupUi(this);
+    aplicacion::ListasSeguras(*this);
     filas = {{
         {ui->leyendaH, ui->editH, ui->unidadH},
         {ui->leyendaB, ui->editB, ui->unidadB},
@@ -58,14 +60,6 @@ VentanaPerfiles::VentanaPerfiles(const catalogos::TablasMateriales& materiales, 
         {ui->leyendaR3, ui->editR3, ui->unidadR3},
         {ui->leyendaLargo, ui->editLargo, ui->unidadLargo},
     }};
-    // A unit list's label, never shown, says whose unit it is ("Unidad del alto (h)"): Qt reports
-    // a label as the label of its buddy, and screen readers on Linux name a list by its label (its
-    // own name there is its text). The caption stays its entry's label, with the access key.
-    for (Fila& fila : filas) {
-        fila.nombreUnidad = new QLabel(fila.unidad->parentWidget());
-        fila.nombreUnidad->hide();
-        fila.nombreUnidad->setBuddy(fila.unidad);
-    }
     for (QLabel* aviso : {ui->avisoCatalogo, ui->mensaje}) {
         QPalette rojo = aviso->palette();
         rojo.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
@@ -202,9 +196,9 @@ void VentanaPerfiles::CambiaTipo() {
         fila.leyenda->setText(
             Texto(ConTeclaDeAcceso(static_cast<MedidaPerfil>(medida), leyendas[medida])));
         fila.entrada->setAccessibleName(leyenda);
-        const QString nombreUnidad = Texto(NombreDeUnidad(leyendas[medida]));
-        fila.nombreUnidad->setText(nombreUnidad);
-        fila.unidad->setAccessibleName(nombreUnidad);
+        // A unit list says whose unit it is ("Unidad del alto (h)"); the caption stays its
+        // entry's label, with the access key.
+        aplicacion::Nombra(*fila.unidad, aplicacion::NombreDeUnidad(leyenda));
     }
 
     const auto tipoFila = static_cast<std::size_t>(tipo);

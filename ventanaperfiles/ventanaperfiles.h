@@ -51,13 +51,11 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
-    // One dimension row: its caption, its entry and its length-unit list, and the list's label
-    // for screen readers, never shown.
+    // One dimension row: its caption, its entry and its length-unit list.
     struct Fila {
         QLabel* leyenda;
         QLineEdit* entrada;
         QComboBox* unidad;
-        QLabel* nombreUnidad = nullptr;
     };
     // What the result shows was calculated from.
     struct Calculado {

@@ -165,6 +165,98 @@ private slots:
         QVERIFY(Hijo<QLineEdit>("editNumero").text().isEmpty());
     }
 
+    // Ctrl+N asks about the unsaved lines first; "Guardar" saves them in the book, not in a
+    // file. The new quote is empty, dated today and without a number, and its save takes the
+    // next number, the first quote left as it was.
+    void unaCotizacionNuevaTrasGuardarLaAnteriorEnElLibro() {
+        Hijo<QTabWidget>("pestanias").setCurrentIndex(1);
+        Escribe("editCliente", QStringLiteral("Metalúrgica Núñez"));
+        Escribe("editIdentificacion", QStringLiteral("30-71234567-1"));
+        modelo->Agrega(Barras(u"12.50"));
+        Contestador contestador;
+        contestador.Contesta(QStringLiteral("Guardar"));
+        Pulsa(Qt::Key_N);
+        QTRY_VERIFY(contestador.Terminado());
+        QCOMPARE(contestador.titulo, QStringLiteral("Cotización sin guardar"));
+        const QString primera = Anio() + QStringLiteral("-0001");
+        QCOMPARE(modelo->Cotizacion().Cantidad(), 0u);
+        QCOMPARE(Hijo<QLineEdit>("editCliente").text(), QString());
+        QCOMPARE(Hijo<QLineEdit>("editIdentificacion").text(), QString());
+        QCOMPARE(Hijo<QLineEdit>("editNumero").text(), QString());
+        QCOMPARE(aplicacion::FechaQt(modelo->Cotizacion().Datos().fecha), QDate::currentDate());
+        QCOMPARE(Hijo<QLabel>("etiquetaLibro").text(),
+                 QStringLiteral("Cotización nueva: Ctrl+S la guarda en el libro con el número "
+                                "que le sigue."));
+
+        Escribe("editCliente", QStringLiteral("Prótesis del Sur"));
+        modelo->Agrega(Barras(u"7"));
+        Pulsa(Qt::Key_S);
+        QCOMPARE(Hijo<QLineEdit>("editNumero").text(), Anio() + QStringLiteral("-0002"));
+        libro::Libro leido(UnLibro());
+        const auto anterior = std::get<libro::Abierta>(leido.Lee(primera.toStdU16String()));
+        QCOMPARE(anterior.cotizacion.Datos().cliente, std::u16string(u"Metalúrgica Núñez"));
+        QCOMPARE(anterior.cotizacion.Linea(0).precio, std::u16string(u"12.50"));
+        QCOMPARE(anterior.revisiones, 1);
+    }
+
+    // A quote of the book whose customer changed asks whether it is a new quote.
+    void otroClientePreguntaSiEsUnaCotizacionNueva() {
+        Hijo<QTabWidget>("pestanias").setCurrentIndex(1);
+        Escribe("editCliente", QStringLiteral("Metalúrgica Núñez"));
+        modelo->Agrega(Barras(u"12.50"));
+        Pulsa(Qt::Key_S);
+        Escribe("editCliente", QStringLiteral("Prótesis del Sur"));
+        Contestador contestador;
+        contestador.Contesta(QStringLiteral("Cotización nueva"));
+        Pulsa(Qt::Key_S);
+        QTRY_VERIFY(contestador.Terminado());
+        const QString primera = Anio() + QStringLiteral("-0001");
+        QCOMPARE(contestador.texto,
+                 QStringLiteral("La cotización %1 del libro es de «Metalúrgica Núñez», y ahora es "
+                                "de «Prótesis del Sur». ¿Es una cotización nueva para este "
+                                "cliente, o una revisión de la %1?")
+                     .arg(primera));
+        QCOMPARE(Hijo<QLineEdit>("editNumero").text(), Anio() + QStringLiteral("-0002"));
+    }
+
+    // A file saved from a quote of the book is that quote: it says so, and saving it in the book
+    // adds a revision of its number.
+    void unArchivoDeUnaCotizacionDelLibroGuardaUnaRevision() {
+        modelo->Agrega(Barras(u"12.50"));
+        Pulsa(Qt::Key_S);
+        const QString numero = Anio() + QStringLiteral("-0001");
+        const QString archivo = carpeta.filePath(QStringLiteral("cotización.csv"));
+        Contestador contestador;
+        contestador.EligeArchivo(archivo);
+        QTest::mouseClick(&Hijo<QPushButton>("botGuardar"), Qt::LeftButton);
+        QTRY_VERIFY(contestador.Terminado());
+
+        modelo->Nueva();
+        contestador.EligeArchivo(archivo);
+        QTest::mouseClick(&Hijo<QPushButton>("botAbrir"), Qt::LeftButton);
+        QTRY_VERIFY(contestador.Terminado());
+        QCOMPARE(Hijo<QLabel>("etiquetaLibro").text(),
+                 QStringLiteral("Cotización %1 del libro.").arg(numero));
+        QVERIFY(modelo->setData(modelo->index(0, static_cast<int>(Columna::Precio)),
+                                QStringLiteral("13")));
+        Pulsa(Qt::Key_S);
+        QCOMPARE(Hijo<QLabel>("etiquetaLibro").text(),
+                 QStringLiteral("Guardada en el libro: %1, revisión 2.").arg(numero));
+    }
+
+    // A price taken from another line stands out, and its tooltip says where it came from.
+    void unPrecioTomadoDeOtraLineaSeDistingue() {
+        modelo->Agrega(Barras(u"9.80"));
+        modelo->Agrega(Barras());
+        const QModelIndex propio = modelo->index(0, static_cast<int>(Columna::Precio));
+        const QModelIndex tomado = modelo->index(1, static_cast<int>(Columna::Precio));
+        QVERIFY(!propio.data(Qt::BackgroundRole).isValid());
+        QVERIFY(tomado.data(Qt::BackgroundRole).isValid());
+        QCOMPARE(tomado.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Precio de otra línea de la cotización del mismo material y "
+                                "medida"));
+    }
+
 private:
     template <typename Control>
     Control& Hijo(const char* nombre) {
@@ -173,6 +265,23 @@ private:
             qFatal("no control %s", nombre);
         }
         return *control;
+    }
+
+    // Ctrl and `tecla` in the window, given back its activation after a box or dialog, as a
+    // window manager would.
+    void Pulsa(Qt::Key tecla) {
+        ventana->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
+        QTest::keyClick(ventana.get(), tecla, Qt::ControlModifier);
+    }
+
+    // The user types `texto` over the header's line `nombre` and leaves it with Tab.
+    void Escribe(const char* nombre, const QString& texto) {
+        auto& campo = Hijo<QLineEdit>(nombre);
+        campo.setFocus();
+        campo.selectAll();
+        campo.insert(texto);
+        QTest::keyClick(&campo, Qt::Key_Tab);
     }
 
     libro::Ubicacion UnLibro() const {

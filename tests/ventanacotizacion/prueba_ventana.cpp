@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
 
@@ -642,6 +643,140 @@ private slots:
         QCOMPARE(leida("subtotal"), QStringList({"7.50 USD", "Subtotal sin IVA"}));
         QCOMPARE(leida("totalImporte"), QStringList({"9.08 USD", "Importe total con IVA"}));
         QCOMPARE(leida("sinPrecio"), QStringList({"(1 línea sin precio)", "Líneas sin precio"}));
+    }
+
+    // The wheel resting over a list or a spin box that does not have the focus changes nothing;
+    // with the focus it steps as usual. Ctrl+PageDown in the currency's field turns the page.
+    void laRuedaYCtrlAvPagNoCambianUnaListaSinQuerer() {
+        auto& pestanias = Hijo<QTabWidget>("pestanias");
+        pestanias.setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
+        auto& moneda = Hijo<QComboBox>("comboMoneda");
+        auto& validez = Hijo<QSpinBox>("spinValidez");
+        const auto rueda = [](QWidget& control) {
+            const QPoint centro = control.rect().center();
+            QWheelEvent evento(centro, control.mapToGlobal(centro), {}, {0, -120}, Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&control, &evento);
+        };
+        Hijo<QLineEdit>("editCliente").setFocus();
+        rueda(moneda);
+        rueda(*moneda.lineEdit());
+        rueda(validez);
+        QCOMPARE(moneda.currentText(), QStringLiteral("USD"));
+        QCOMPARE(validez.value(), 7);
+        QCOMPARE(modelo->Cotizacion().Datos().moneda, std::u16string(u"USD"));
+        validez.setFocus();
+        rueda(validez);
+        QCOMPARE(validez.value(), 6);
+
+        moneda.setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(pestanias.currentIndex(), 0);
+        QCOMPARE(modelo->Cotizacion().Datos().moneda, std::u16string(u"USD"));
+    }
+
+    // Tab runs through every control of a page, the buttons included, and Ctrl+T brings the
+    // lines' table back with the focus.
+    void tabRecorreCadaPaginaYCtrlTVuelveALaTabla() {
+        modelo->Agrega(LineaDeGramos(1000, u"3"));
+        const auto recorrido = [this](QWidget* desde) {
+            desde->setFocus();
+            QStringList vistos;
+            for (int paso = 0; paso < 40; ++paso) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* foco = QApplication::focusWidget();
+                // A list one types into gives the focus to its entry.
+                if (auto* lista = qobject_cast<QComboBox*>(foco->parentWidget())) {
+                    foco = lista;
+                }
+                if (foco == desde) {
+                    break;
+                }
+                vistos << foco->objectName();
+            }
+            return vistos;
+        };
+        // Every button that can be pressed (this quote has no book to save in), then the page
+        // tabs.
+        QStringList botones;
+        for (const char* boton :
+             {"botNueva", "botGuardarEnLibro", "botLibro", "botSubir", "botBajar", "botQuitar",
+              "botCopiarTabla", "botGuardar", "botAbrir", "botImprimir", "botExportarPdf",
+              "botExportarExcel", "botCerrar"}) {
+            if (Hijo<QPushButton>(boton).isEnabled()) {
+                botones << QString::fromLatin1(boton);
+            }
+        }
+        QCOMPARE(botones.size(), 12);
+        botones << QStringLiteral("qt_tabwidget_tabbar");
+        QCOMPARE(recorrido(&Hijo<QComboBox>("comboUnidad")), QStringList({"tabla"}) + botones);
+        auto& pestanias = Hijo<QTabWidget>("pestanias");
+        pestanias.setCurrentIndex(1);
+        const QStringList deLosDatos = recorrido(&Hijo<QLineEdit>("editCliente"));
+        QCOMPARE(deLosDatos.mid(deLosDatos.indexOf("textoObservaciones") + 1), botones);
+        for (const char* campo :
+             {"editIdentificacion", "editAtencion", "editReferencia", "editNumero", "editFecha",
+              "spinValidez", "comboMoneda", "editIva", "editCorreo", "editPago", "editEntrega"}) {
+            QVERIFY2(deLosDatos.contains(QString::fromLatin1(campo)), campo);
+        }
+
+        QTest::keyClick(ventana.get(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(pestanias.currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), &Hijo<QTableView>("tabla"));
+    }
+
+    // Days of validity out of range are named like any refused value, and the ones before kept.
+    void unaValidezFueraDeRangoSeRechaza_data() {
+        QTest::addColumn<QString>("tecleado");
+        QTest::newRow("none") << "0";
+        QTest::newRow("negative") << "-3";
+        QTest::newRow("beyond a year") << "1000";
+    }
+
+    void unaValidezFueraDeRangoSeRechaza() {
+        QFETCH(QString, tecleado);
+        Hijo<QTabWidget>("pestanias").setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
+        auto& validez = Hijo<QSpinBox>("spinValidez");
+        Contestador contestador;
+        contestador.Contesta(QStringLiteral("OK"));
+        validez.setFocus();
+        validez.selectAll();
+        QTest::keyClicks(&validez, tecleado);
+        QTest::keyClick(&validez, Qt::Key_Tab);
+        QTRY_VERIFY(contestador.Terminado());
+        QCOMPARE(contestador.titulo, QStringLiteral("Datos de la cotización"));
+        QCOMPARE(contestador.texto, QStringLiteral("La validez «%1» debe ser de 1 a 365 días. Se "
+                                                   "mantiene la anterior.")
+                                        .arg(tecleado));
+        QCOMPARE(modelo->Cotizacion().Datos().validezDias, 7);
+        QCOMPARE(validez.value(), 7);
+    }
+
+    // A CUIT with a wrong check digit is warned of under the field, and still taken: NIF and RFC
+    // share it.
+    void unCuitConOtroDigitoVerificadorAvisa() {
+        Hijo<QTabWidget>("pestanias").setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
+        auto& aviso = Hijo<QLabel>("avisoIdentificacion");
+        QVERIFY(!aviso.isVisible());
+        Escribe("editIdentificacion", QStringLiteral("30-71234567-8"));
+        QVERIFY(aviso.isVisible());
+        QCOMPARE(aviso.text(),
+                 QStringLiteral("El dígito verificador no corresponde (se esperaba 1)"));
+        QCOMPARE(modelo->Cotizacion().Datos().identificacionFiscal,
+                 std::u16string(u"30-71234567-8"));
+        Escribe("editIdentificacion", QStringLiteral("30-71234567-1"));
+        QVERIFY(!aviso.isVisible());
+        Escribe("editIdentificacion", QStringLiteral("B12345678"));
+        QVERIFY(!aviso.isVisible());
+    }
+
+    // The currency's entry has a name of its own for screen readers.
+    void elCampoDeLaMonedaTieneNombre() {
+        QCOMPARE(Hijo<QComboBox>("comboMoneda").lineEdit()->accessibleName(),
+                 QStringLiteral("Moneda, código ISO 4217"));
     }
 
 private:
