@@ -141,11 +141,10 @@ private slots:
         QStringList entradas;
         QTimer::singleShot(50, this, [&entradas] { entradas = EntradasDelMenu(); });
         QTRY_VERIFY(!entradas.isEmpty());
-        QCOMPARE(entradas,
-                 QStringList({"Copiar\tCtrl+C (disabled)", "Agregar a la cotización\tCtrl+G",
-                              "Ver cotización\tCtrl+T", "Nueva cotización\tCtrl+N",
-                              "Libro de cotizaciones\tCtrl+B", "-",
-                              "Largo para un peso\tCtrl+L", "Perfiles\tCtrl+P"}));
+        QCOMPARE(entradas, QStringList({"Copiar\tCtrl+C (disabled)",
+                                        "Agregar a la cotización\tCtrl+G", "Ver cotización\tCtrl+T",
+                                        "Nueva cotización\tCtrl+N", "Libro de cotizaciones\tCtrl+B",
+                                        "-", "Largo para un peso\tCtrl+L", "Perfiles\tCtrl+P"}));
         Calcula(v);
         QTimer::singleShot(0, this, [&resultado] {
             QContextMenuEvent clic(QContextMenuEvent::Mouse, resultado.rect().center(),
@@ -353,6 +352,22 @@ private slots:
         Teclea(v, Qt::Key_T, Qt::ControlModifier);
         QTRY_VERIFY(VentanaCotizacion(v)->isVisible());
         QCOMPARE(Lineas(v).rowCount(), 1);
+    }
+
+    // Ctrl+N starts a new quote from the main window too, asking first about the unsaved lines,
+    // and shows it with the focus on its table.
+    void ctrlNEmpiezaUnaCotizacionNueva() {
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        Calcula(v);
+        Teclea(v, Qt::Key_G, Qt::ControlModifier);
+        v.cajas.Responde({Respuesta::Descartar});  // "No guardar"
+        Teclea(v, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(v.cajas.TomaVistas().size(), 1);
+        QTRY_VERIFY(VentanaCotizacion(v) && VentanaCotizacion(v)->isVisible());
+        QCOMPARE(Lineas(v).rowCount(), 0);
+        QCOMPARE(QApplication::focusWidget(),
+                 VentanaCotizacion(v)->findChild<QTableView*>(QStringLiteral("tabla")));
     }
 
     void terminarConLineasSinGuardarPregunta() {

@@ -316,6 +316,36 @@ private slots:
             QVERIFY2(!lista->accessibleName().isEmpty(), qPrintable(lista->objectName()));
         }
     }
+
+    // A list's name on Linux is its entry, and a label's its text: each list and the result are
+    // labelled, unseen, with what they are, and a unit list with its dimension as the shape
+    // changes.
+    void listasYResultadoRotulados() {
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        const auto rotulo = [&](const char* control) {
+            QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(
+                v.form->findChild<QWidget*>(QString::fromLatin1(control)));
+            const auto rotulos = interfaz->relations(QAccessible::Label);
+            return rotulos.isEmpty() ? QString() : rotulos.first().first->text(QAccessible::Name);
+        };
+        QCOMPARE(rotulo("MaterialSel"), QStringLiteral("Material"));
+        QCOMPARE(rotulo("FormaSel"), QStringLiteral("Forma"));
+        QCOMPARE(rotulo("ComboUnidad1"), QStringLiteral("Unidad del diámetro"));
+        QCOMPARE(rotulo("ComboUnidad3"), QStringLiteral("Unidad del largo"));
+        QCOMPARE(rotulo("ComboUnidadPeso"), QStringLiteral("Unidad del resultado"));
+        QCOMPARE(rotulo("lResultado"), QStringLiteral("Peso total"));
+        auto& forma = v.Hijo<QComboBox>("FormaSel");
+        forma.setCurrentIndex(forma.findText(QStringLiteral("Barra Hexagonal")));
+        emit forma.activated(forma.currentIndex());
+        QCOMPARE(rotulo("ComboUnidad1"), QStringLiteral("Unidad de la distancia entre caras"));
+        QCOMPARE(v.Hijo<QComboBox>("ComboUnidad1").accessibleName(),
+                 QStringLiteral("Unidad de la distancia entre caras"));
+        // The labels never show.
+        for (QLabel* etiqueta : v.form->findChildren<QLabel*>()) {
+            QVERIFY(etiqueta->text() != QStringLiteral("Peso total") || !etiqueta->isVisible());
+        }
+    }
 };
 
 QTEST_MAIN(PruebaDisposicion)

@@ -162,6 +162,20 @@ private slots:
         }
     }
 
+    // The keypad's decimal key types the user's decimal separator in the dimensions and pieces.
+    void laTeclaDecimalDelTecladoNumerico() {
+        QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
+        VentanaDePrueba v;
+        QVERIFY(v.Muestra());
+        auto& entrada = v.Hijo<QLineEdit>("EditMedida1");
+        entrada.setFocus();
+        entrada.selectAll();
+        QTest::keyClick(&entrada, Qt::Key_2, Qt::KeypadModifier);
+        QTest::keyClick(&entrada, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClick(&entrada, Qt::Key_5, Qt::KeypadModifier);
+        QCOMPARE(entrada.text(), QStringLiteral("2,5"));
+    }
+
     void enterCalculaSinProbarLaEntrada() {
         VentanaDePrueba v;
         QVERIFY(v.Muestra());
