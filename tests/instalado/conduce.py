@@ -382,12 +382,13 @@ def cotiza_por_pieza_con_cortes(app, cotizacion, carpeta):
     """Prices the three plates at 12,50 a piece with two cuts at 1,50, gives the customer and
     the number on the header's page, exports the PDF and reads its text."""
     tabla = busca(cotizacion, pyatspi.ROLE_TABLE, nombre="Líneas de la cotización")
-    teclea_en_celda(tabla, 0, PRECIO, "12,5")
-    # The basis is a list: Down picks "por pieza", the next choice after "por Kg".
+    # The basis is a list: Down picks "por pieza", the next choice after "por Kg". It comes
+    # first, since a new basis takes the price away.
     teclea_en_celda(tabla, 0, BASE, None)
     pulsa("Down")
     base = tabla.queryTable().getAccessibleAt(0, BASE)
     espera("the price per piece", lambda: base.name, lambda b: b == "por pieza")
+    teclea_en_celda(tabla, 0, PRECIO, "12,5")
     teclea_en_celda(tabla, 0, CORTES, "2")
     teclea_en_celda(tabla, 0, PRECIO_CORTE, "1,5")
     # 3 pieces at 12,50 and 2 cuts at 1,50: 40,50; IVA 21 %: 8,51.
