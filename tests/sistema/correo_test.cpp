@@ -186,28 +186,29 @@ public:
     }
 
 private:
+    // Notes and closes `ventana` if it is one of this process's boxes.
+    static BOOL CALLBACK Revisa(HWND ventana, LPARAM dato) {
+        auto& yo = *reinterpret_cast<CierraCuadros*>(dato);
+        DWORD proceso = 0;
+        GetWindowThreadProcessId(ventana, &proceso);
+        wchar_t clase[16]{};
+        GetClassNameW(ventana, clase, 16);
+        if (proceso == GetCurrentProcessId() && IsWindowVisible(ventana) &&
+            std::wstring(clase) == L"#32770") {
+            wchar_t titulo[256]{};
+            GetWindowTextW(ventana, titulo, 256);
+            {
+                const std::lock_guard cerrojo(yo.mutex);
+                yo.titulos.push_back(titulo);
+            }
+            PostMessageW(ventana, WM_COMMAND, IDOK, 0);
+        }
+        return TRUE;
+    }
+
     void Vigila() {
         while (!fin) {
-            EnumWindows(
-                [](HWND ventana, LPARAM dato) -> BOOL {
-                    auto& yo = *reinterpret_cast<CierraCuadros*>(dato);
-                    DWORD proceso = 0;
-                    GetWindowThreadProcessId(ventana, &proceso);
-                    wchar_t clase[16]{};
-                    GetClassNameW(ventana, clase, 16);
-                    if (proceso == GetCurrentProcessId() && IsWindowVisible(ventana) &&
-                        std::wstring(clase) == L"#32770") {
-                        wchar_t titulo[256]{};
-                        GetWindowTextW(ventana, titulo, 256);
-                        {
-                            const std::lock_guard cerrojo(yo.mutex);
-                            yo.titulos.push_back(titulo);
-                        }
-                        PostMessageW(ventana, WM_COMMAND, IDOK, 0);
-                    }
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(this));
+            EnumWindows(Revisa, reinterpret_cast<LPARAM>(this));
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
