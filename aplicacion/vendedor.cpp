@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "aplicacion/configuracion.h"
-#include "recursos/ajustes.h"
+#include "recursos/vendedor.h"
 
 namespace aplicacion {
 namespace {
@@ -34,17 +34,8 @@ QString Logo(const QString& valor, const QString& archivo) {
 
 }  // namespace
 
-cotizacion::DatosVendedor VendedorIncorporado() {
-    cotizacion::DatosVendedor vendedor;
-    vendedor.empresa = QString::fromUtf8(ajustes::NombreFabricante).toStdU16String();
-    vendedor.telefono = QString::fromUtf8(ajustes::LineaTelefono).toStdU16String();
-    vendedor.correo = QString::fromUtf8(ajustes::DireccionCorreo).toStdU16String();
-    vendedor.web = QString::fromUtf8(ajustes::DireccionWeb).toStdU16String();
-    return vendedor;
-}
-
 cotizacion::DatosVendedor DatosDelVendedor() {
-    cotizacion::DatosVendedor vendedor = VendedorIncorporado();
+    cotizacion::DatosVendedor vendedor = ajustes::VendedorIncorporado();
     const std::array<std::pair<const char*, std::u16string cotizacion::DatosVendedor::*>, 9> claves{
         {
             {"empresa/nombre", &cotizacion::DatosVendedor::empresa},

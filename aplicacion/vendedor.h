@@ -1,7 +1,7 @@
-// The seller's data of the documents: the distributor's built-in name and contact lines,
-// overridden key by key by the files "vendedor.ini" an office's IT places where "libro.ini" goes
-// (configuracion.h), the user's own winning, then the one beside the program, then
-// /etc/tarelmo:
+// The seller's data of the documents: the distributor's built-in name and contact lines
+// (ajustes::VendedorIncorporado, recursos/vendedor.h), overridden key by key by the files
+// "vendedor.ini" an office's IT places where "libro.ini" goes (configuracion.h), the user's own
+// winning, then the one beside the program, then /etc/tarelmo:
 //
 //   [empresa]
 //   nombre=Quarvanti S.A.
@@ -26,10 +26,6 @@
 #include "cotizacion/vendedor.h"
 
 namespace aplicacion {
-
-// The distributor's seller as the program is built with it (recursos/ajustes.h): its name,
-// telephone line, e-mail and web address; the shipped logo.
-cotizacion::DatosVendedor VendedorIncorporado();
 
 // The seller's data now: each key from the first file of the three that holds it (an empty
 // value included), the built-in value where none does. A logo is a picture file, named

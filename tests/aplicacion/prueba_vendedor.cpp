@@ -13,6 +13,7 @@
 #include "aplicacion/configuracion.h"
 #include "aplicacion/vendedor.h"
 #include "recursos/ajustes.h"
+#include "recursos/vendedor.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ private slots:
 
     void sinArchivosEsElDistribuidor() {
         const cotizacion::DatosVendedor vendedor = aplicacion::DatosDelVendedor();
-        QCOMPARE(vendedor, aplicacion::VendedorIncorporado());
+        QCOMPARE(vendedor, ajustes::VendedorIncorporado());
         QCOMPARE(Texto(vendedor.empresa), QString::fromUtf8(ajustes::NombreFabricante));
         QCOMPARE(Texto(vendedor.telefono), QString::fromUtf8(ajustes::LineaTelefono));
         QCOMPARE(Texto(vendedor.correo), QString::fromUtf8(ajustes::DireccionCorreo));

@@ -15,6 +15,7 @@
 
 #include "aplicacion/vendedor.h"
 #include "lineas.h"
+#include "recursos/vendedor.h"
 #include "textopdf.h"
 #include "ventanacotizacion/documento.h"
 #include "ventanacotizacion/paginas.h"
@@ -59,7 +60,7 @@ QString Pdf(const QTemporaryDir& carpeta, const cotizacion::Cotizacion& cotizaci
 // The text of the quote's PDF, a page a string, as laid out or in blocks (PaginasDelPdf), from
 // the distributor.
 QStringList Impresa(const cotizacion::Cotizacion& cotizacion, bool enBloques = false,
-                    const cotizacion::DatosVendedor& vendedor = aplicacion::VendedorIncorporado(),
+                    const cotizacion::DatosVendedor& vendedor = ajustes::VendedorIncorporado(),
                     char16_t separador = u'.') {
     QTemporaryDir carpeta;
     const QString ruta = Pdf(carpeta, cotizacion, vendedor, separador);
@@ -241,7 +242,7 @@ private slots:
         QSKIP("pdftotext reads the PDF only on Linux");
 #endif
         cotizacion::Cotizacion lista(0);
-        cotizacion::DatosVendedor vendedor = aplicacion::VendedorIncorporado();
+        cotizacion::DatosVendedor vendedor = ajustes::VendedorIncorporado();
         const QTemporaryDir carpeta;
         QString ruta = Pdf(carpeta, lista, vendedor);
         QString texto = Seguido(PaginasDelPdf(ruta, true));
