@@ -128,4 +128,37 @@ std::u16string NombreDeArchivo(const DatosCotizacion& datos, std::u16string_view
     return nombre.append(u".").append(extension);
 }
 
+std::u16string AsuntoDeCorreo(const DatosCotizacion& datos, const DatosVendedor& vendedor) {
+    std::u16string asunto = u"Cotización";
+    if (!datos.numero.empty()) {
+        asunto.append(u" ").append(datos.numero);
+    }
+    if (!vendedor.empresa.empty()) {
+        asunto.append(u" — ").append(vendedor.empresa);
+    }
+    return asunto;
+}
+
+std::u16string CuerpoDeCorreo(const DatosCotizacion& datos, const DatosVendedor& vendedor) {
+    std::u16string cuerpo =
+        datos.atencion.empty() ? u"Estimados:" : u"Estimado/a " + datos.atencion + u":";
+    cuerpo.append(u"\n\nAdjuntamos la cotización");
+    if (!datos.numero.empty()) {
+        cuerpo.append(u" ").append(datos.numero);
+    }
+    if (!datos.referenciaCliente.empty()) {
+        cuerpo.append(u" (su referencia: ").append(datos.referenciaCliente).append(u")");
+    }
+    if (datos.fecha.ok()) {
+        cuerpo.append(u", válida hasta el ").append(FechaEnPalabras(datos.ValidaHasta()));
+    }
+    cuerpo.append(u".\n\nQuedamos a su disposición por cualquier consulta.\n\nSaludos cordiales,");
+    for (const std::u16string* firma : {&vendedor.nombreVendedor, &vendedor.empresa}) {
+        if (!firma->empty()) {
+            cuerpo.append(u"\n").append(*firma);
+        }
+    }
+    return cuerpo.append(u"\n");
+}
+
 }  // namespace cotizacion

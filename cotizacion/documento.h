@@ -1,12 +1,13 @@
 // How the quotation given to a customer (the PDF and the workbook) reads where it differs from
 // the quote window: the metres a per-metre price is billed on, a profile's dimensions without
-// the radii its standard gives anyway, and the file's default name.
+// the radii its standard gives anyway, the file's default name, and the mail it goes out with.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "cotizacion/cotizacion.h"
+#include "cotizacion/vendedor.h"
 
 namespace cotizacion {
 
@@ -30,5 +31,13 @@ std::u16string MedidasEnDocumento(const LineaCotizacion& linea, char16_t separad
 // LargoMaximoNombre characters.
 inline constexpr std::size_t LargoMaximoNombre = 120;
 std::u16string NombreDeArchivo(const DatosCotizacion& datos, std::u16string_view extension);
+
+// The subject of the mail the quotation goes out with: "Cotización 2026-0001 — Quarvanti S.A.",
+// without the number or the company where there is none.
+std::u16string AsuntoDeCorreo(const DatosCotizacion& datos, const DatosVendedor& vendedor);
+
+// The mail's short text: a greeting (to the customer's contact, where given), the quotation
+// attached with its number and validity, and the salesperson's and the company's names.
+std::u16string CuerpoDeCorreo(const DatosCotizacion& datos, const DatosVendedor& vendedor);
 
 }  // namespace cotizacion

@@ -225,5 +225,33 @@ TEST(NombreDeArchivo, UnClienteLargoSeCorta) {
     }
 }
 
+TEST(Correo, AsuntoConNumeroYEmpresa) {
+    DatosCotizacion datos;
+    DatosVendedor vendedor;
+    EXPECT_EQ(AsuntoDeCorreo(datos, vendedor), u"Cotización");
+    vendedor.empresa = u"Quarvanti S.A.";
+    EXPECT_EQ(AsuntoDeCorreo(datos, vendedor), u"Cotización — Quarvanti S.A.");
+    datos.numero = u"2026-0001";
+    EXPECT_EQ(AsuntoDeCorreo(datos, vendedor), u"Cotización 2026-0001 — Quarvanti S.A.");
+}
+
+TEST(Correo, CuerpoConLoQueHay) {
+    DatosCotizacion datos;
+    DatosVendedor vendedor;
+    EXPECT_EQ(CuerpoDeCorreo(datos, vendedor),
+              u"Estimados:\n\nAdjuntamos la cotización.\n\nQuedamos a su disposición por "
+              u"cualquier consulta.\n\nSaludos cordiales,\n");
+    datos.numero = u"2026-0001";
+    datos.fecha = std::chrono::year{2026} / 12 / 16;
+    datos.atencion = u"Ing. Núñez";
+    datos.referenciaCliente = u"OC 7781";
+    vendedor.empresa = u"Quarvanti S.A.";
+    vendedor.nombreVendedor = u"Juan Pérez";
+    EXPECT_EQ(CuerpoDeCorreo(datos, vendedor),
+              u"Estimado/a Ing. Núñez:\n\nAdjuntamos la cotización 2026-0001 (su referencia: OC "
+              u"7781), válida hasta el 23 de diciembre de 2026.\n\nQuedamos a su disposición por "
+              u"cualquier consulta.\n\nSaludos cordiales,\nJuan Pérez\nQuarvanti S.A.\n");
+}
+
 }  // namespace
 }  // namespace cotizacion
