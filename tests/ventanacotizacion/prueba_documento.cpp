@@ -246,10 +246,11 @@ private slots:
         const QTemporaryDir carpeta;
         QString ruta = Pdf(carpeta, lista, vendedor);
         QString texto = Seguido(PaginasDelPdf(ruta, true));
-        QVERIFY2(texto.startsWith(QStringLiteral("Quarvanti S.A. Tel. (011) 4555-0150 - "
-                                                 "www.quarvanti.example ventas@quarvanti.example "
-                                                 "COTIZACIÓN")),
-                 qPrintable(texto));
+        QString membrete = QString::fromStdU16String(vendedor.empresa);
+        for (const std::u16string& linea : cotizacion::LineasDeContacto(vendedor)) {
+            membrete += u' ' + QString::fromStdU16String(linea);
+        }
+        QVERIFY2(texto.startsWith(membrete + QStringLiteral(" COTIZACIÓN")), qPrintable(texto));
         for (const QString& callado :
              {QStringLiteral("CUIT"), QStringLiteral("IVA:"), QStringLiteral("Domicilio"),
               QStringLiteral("Vendedor"), QStringLiteral("Correo"), QStringLiteral("Cliente")}) {
