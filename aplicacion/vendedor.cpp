@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSettings>
+#include <algorithm>
 #include <array>
 #include <utility>
 
