@@ -1,24 +1,16 @@
 #include "aplicacion/ubicacionlibro.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "aplicacion/configuracion.h"
+
 namespace aplicacion {
 
 QStringList ArchivosDeConfiguracionDelLibro() {
-    const QString nombre = QStringLiteral("libro.ini");
-    QStringList archivos{
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(nombre),
-        QDir(QCoreApplication::applicationDirPath()).filePath(nombre),
-    };
-#ifndef Q_OS_WIN
-    // Where Linux keeps a machine's settings for every user.
-    archivos.append(QStringLiteral("/etc/tarelmo/") + nombre);
-#endif
-    return archivos;
+    return ArchivosDeConfiguracion(QStringLiteral("libro.ini"));
 }
 
 libro::Ubicacion UbicacionDelLibro() {

@@ -18,9 +18,11 @@ std::u16string ConUnidad(const std::u16string& numero, int unidad, char16_t sepa
            std::u16string(numeros::Unidades[static_cast<std::size_t>(unidad)]);
 }
 
-// A profile's size and the dimensions its kind uses, by their captions, the radii in mm as the
-// weight used them: "UPN 100; Alto (h): 100 mm; …; Radio de raíz (r1): 8.5 mm; Largo: 6 m".
-std::u16string MedidasDePerfil(const LineaCotizacion& linea, char16_t separador) {
+// A profile's size and the dimensions its kind uses, by their captions, the radii `radios` marks
+// in mm as the weight used them: "UPN 100; Alto (h): 100 mm; …; Radio de raíz (r1): 8.5 mm;
+// Largo: 6 m".
+std::u16string MedidasDePerfil(const LineaCotizacion& linea, char16_t separador,
+                               std::array<bool, 3> radios) {
     using enum calculo::MedidaPerfil;
     const Perfil& perfil = *linea.perfil;
     const auto leyendas = calculo::LeyendasPerfil(perfil.tipo);
@@ -35,6 +37,9 @@ std::u16string MedidasDePerfil(const LineaCotizacion& linea, char16_t separador)
     agrega(S, ConUnidad(perfil.espesores[0], perfil.unidadesEspesores[0], separador));
     agrega(T, ConUnidad(perfil.espesores[1], perfil.unidadesEspesores[1], separador));
     for (std::size_t radio = 0; radio < perfil.radios.size(); ++radio) {
+        if (!radios[radio]) {
+            continue;
+        }
         agrega(static_cast<calculo::MedidaPerfil>(R1 + radio),
                numeros::Exacto(perfil.radios[radio], separador) + u" mm");
     }
@@ -42,11 +47,14 @@ std::u16string MedidasDePerfil(const LineaCotizacion& linea, char16_t separador)
     return texto;
 }
 
+}  // namespace
+
 // The dimensions of the slots the shape uses, by their captions; for the pipe the nominal size
 // and the schedule stand in the first two.
-std::u16string Medidas(const LineaCotizacion& linea, char16_t separador) {
+std::u16string TextoMedidas(const LineaCotizacion& linea, char16_t separador,
+                            std::array<bool, 3> radios) {
     if (linea.perfil) {
-        return MedidasDePerfil(linea, separador);
+        return MedidasDePerfil(linea, separador, radios);
     }
     const auto leyendas = calculo::LeyendasMedida(linea.forma);
     std::u16string texto;
@@ -67,8 +75,6 @@ std::u16string Medidas(const LineaCotizacion& linea, char16_t separador) {
     }
     return texto;
 }
-
-}  // namespace
 
 std::u16string FechaEnPalabras(std::chrono::year_month_day fecha) {
     constexpr std::array<std::u16string_view, 12> Meses{
@@ -172,7 +178,7 @@ std::u16string Celda(const Cotizacion& cotizacion, std::size_t fila, Columna col
         case Columna::Forma:
             return std::u16string(NombreForma(linea));
         case Columna::Medidas:
-            return Medidas(linea, separador);
+            return TextoMedidas(linea, separador, {true, true, true});
         case Columna::Piezas:
             return ConSeparador(linea.piezas, separador);
         case Columna::Peso:

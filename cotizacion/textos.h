@@ -65,6 +65,10 @@ std::u16string Entero(std::size_t numero);
 std::u16string Celda(const Cotizacion& cotizacion, std::size_t fila, Columna columna,
                      char16_t separador);
 
+// The Medidas cell's text, with a profile's radii only where `radios` (r1, r2, r3) says so.
+std::u16string TextoMedidas(const LineaCotizacion& linea, char16_t separador,
+                            std::array<bool, 3> radios);
+
 // The rows under the lines: the subtotal (with the total weight and how many lines lack a
 // price), the IVA at its rate, and the total.
 enum class FilaTotal { Subtotal, Iva, Total };

@@ -9,10 +9,13 @@
 #include <cmath>
 #include <cstddef>
 #include <ctime>
+#include <optional>
 #include <string_view>
 
+#include "cotizacion/documento.h"
 #include "cotizacion/textos.h"
 #include "recursos/ajustes.h"
+#include "recursos/vendedor.h"
 
 #ifndef _WIN32
 #include <locale.h>
@@ -43,6 +46,21 @@ enum FilaDato : lxw_row_t {
 };
 constexpr lxw_row_t FilaEncabezados = FilaObservaciones + 2;
 constexpr lxw_row_t PrimeraLinea = FilaEncabezados + 1;
+
+// The table's columns: the quote window's, and after the weight the metres of the lines with a
+// length (none: Metros), which a per-metre amount multiplies.
+constexpr std::array<std::optional<Columna>, cotizacion::Columnas.size() + 1> ColumnasHoja{
+    Columna::Numero,      Columna::Material,  Columna::Forma,   Columna::Medidas, Columna::Piezas,
+    Columna::Peso,        std::nullopt,       Columna::Precio,  Columna::Base,    Columna::Cortes,
+    Columna::PrecioCorte, Columna::Descuento, Columna::Importe, Columna::Nota,
+};
+constexpr std::optional<Columna> Metros = std::nullopt;
+
+// Where a column stands in the sheet.
+constexpr lxw_col_t ColumnaHoja(std::optional<Columna> columna) {
+    return static_cast<lxw_col_t>(std::find(ColumnasHoja.begin(), ColumnasHoja.end(), columna) -
+                                  ColumnasHoja.begin());
+}
 // Where the texts are longer, their column stops widening and they are cut at its edge.
 constexpr std::size_t AnchoMaximo = 80;
 
@@ -285,7 +303,7 @@ private:
         }
     }
 
-    std::array<std::size_t, cotizacion::Columnas.size()> anchos{};
+    std::array<std::size_t, ColumnasHoja.size()> anchos{};
     lxw_error error = LXW_NO_ERROR;
 };
 
@@ -304,12 +322,17 @@ int Decimales(std::u16string_view numero) {
     return punto == std::u16string_view::npos ? 0 : static_cast<int>(numero.size() - punto - 1);
 }
 
-// The vendor and the title, then the quote's header: labels in column A, values in B.
-void EscribeDatos(Hoja& hoja, const cotizacion::DatosCotizacion& datos) {
+// The seller and its contact lines, the title, then the quote's header: labels in column A,
+// values in B.
+void EscribeDatos(Hoja& hoja, const cotizacion::DatosCotizacion& datos,
+                  const cotizacion::DatosVendedor& vendedor) {
     const Formatos& formatos = hoja.formatos;
-    hoja.Texto(0, 0, ajustes::NombreFabricante, formatos.titulo);
-    hoja.Texto(1, 0, std::string(ajustes::LineaTelefono) + "  " + ajustes::DireccionCorreo,
-               nullptr);
+    hoja.Texto(0, 0, Utf8(vendedor.empresa), formatos.titulo);
+    std::u16string contacto;
+    for (const std::u16string& linea : cotizacion::LineasDeContacto(vendedor)) {
+        contacto.append(contacto.empty() ? u"" : u"  ").append(linea);
+    }
+    hoja.Texto(1, 0, Utf8(contacto), nullptr);
     hoja.Texto(2, 0, "Cotización", formatos.negrita);
 
     const std::array<std::pair<FilaDato, const char*>, 13> etiquetas{{
@@ -377,31 +400,76 @@ double Valor(const cotizacion::Cotizacion& cotizacion, std::size_t linea, Column
     }
 }
 
-// The column headings, the lines and the totals' rows: each number a number cell, the subtotal
-// the sum of the amounts, the IVA the header's rate times the subtotal rounded to the currency's
-// decimals, and the total their sum.
+// A line's amount as a formula over its own row: its price times its weight, pieces or metres,
+// plus its cuts times their price, less its discount, rounded to the currency's decimals as the
+// program rounds it; "=ROUND((F19*H19+J19*K19)*(100-L19)/100,2)".
+std::string FormulaImporte(const cotizacion::Cotizacion& cotizacion, std::size_t linea) {
+    const auto fila = static_cast<lxw_row_t>(PrimeraLinea + linea);
+    const auto celda = [fila](std::optional<Columna> columna) {
+        return Referencia(fila, ColumnaHoja(columna));
+    };
+    std::optional<Columna> cantidad = Columna::Peso;
+    if (cotizacion.Linea(linea).base == cotizacion::Base::Pieza) {
+        cantidad = Columna::Piezas;
+    } else if (cotizacion.Linea(linea).base == cotizacion::Base::Metro) {
+        cantidad = Metros;
+    }
+    return std::string("=ROUND((")
+        .append(celda(cantidad))
+        .append("*")
+        .append(celda(Columna::Precio))
+        .append("+")
+        .append(celda(Columna::Cortes))
+        .append("*")
+        .append(celda(Columna::PrecioCorte))
+        .append(")*(100-")
+        .append(celda(Columna::Descuento))
+        .append(")/100,")
+        .append(std::to_string(cotizacion.Decimales()))
+        .append(")");
+}
+
+// The column headings, the lines and the totals' rows: each number a number cell, each amount a
+// formula over its row with the program's amount as its result, the subtotal the sum of the
+// amounts, the IVA the header's rate times the subtotal rounded to the currency's decimals, and
+// the total their sum.
 void EscribeTabla(Hoja& hoja, const cotizacion::Cotizacion& cotizacion, char16_t separador) {
     const Formatos& formatos = hoja.formatos;
-    for (lxw_col_t columna = 0; columna < cotizacion::Columnas.size(); ++columna) {
-        const Columna cual = cotizacion::Columnas[columna];
-        const std::string texto = Utf8(cotizacion::Encabezado(cual, cotizacion));
+    for (lxw_col_t columna = 0; columna < ColumnasHoja.size(); ++columna) {
+        const std::optional<Columna> cual = ColumnasHoja[columna];
+        const std::string texto =
+            cual ? Utf8(cotizacion::Encabezado(*cual, cotizacion)) : std::string("Metros");
         hoja.Texto(FilaEncabezados, columna, texto,
-                   formatos.encabezado[cotizacion::EsNumerica(cual)]);
+                   formatos.encabezado[!cual || cotizacion::EsNumerica(*cual)]);
         hoja.Mide(columna, texto);
     }
     for (std::size_t linea = 0; linea < cotizacion.Cantidad(); ++linea) {
         const auto fila = static_cast<lxw_row_t>(PrimeraLinea + linea);
-        for (lxw_col_t columna = 0; columna < cotizacion::Columnas.size(); ++columna) {
-            const Columna cual = cotizacion::Columnas[columna];
-            // The text the window shows: the texts' cells, and the numbers' widths. An empty
-            // one is a price not given.
-            const std::string texto = Utf8(cotizacion::Celda(cotizacion, linea, cual, separador));
+        for (lxw_col_t columna = 0; columna < ColumnasHoja.size(); ++columna) {
+            const std::optional<Columna> cual = ColumnasHoja[columna];
+            if (!cual) {
+                // The metres as the program works them out, as many decimals as they have.
+                if (const auto metros = cotizacion::Metros(cotizacion.Linea(linea))) {
+                    hoja.Mide(columna, Utf8(cotizacion::TextoMetros(*metros, separador)));
+                    hoja.Numero(fila, columna, static_cast<double>(*metros), nullptr);
+                }
+                continue;
+            }
+            // The text the window shows (the dimensions as the document gives them): the
+            // texts' cells, and the numbers' widths. An empty one is a price not given.
+            const std::string texto =
+                Utf8(*cual == Columna::Medidas
+                         ? cotizacion::MedidasEnDocumento(cotizacion.Linea(linea), separador)
+                         : cotizacion::Celda(cotizacion, linea, *cual, separador));
             hoja.Mide(columna, texto);
-            if (!cotizacion::EsNumerica(cual)) {
-                hoja.Texto(fila, columna, texto, formatos.De(cual, false));
+            if (!cotizacion::EsNumerica(*cual)) {
+                hoja.Texto(fila, columna, texto, formatos.De(*cual, false));
+            } else if (*cual == Columna::Importe && !texto.empty()) {
+                hoja.Formula(fila, columna, FormulaImporte(cotizacion, linea),
+                             Valor(cotizacion, linea, *cual), formatos.De(*cual, false));
             } else if (!texto.empty()) {
-                hoja.Numero(fila, columna, Valor(cotizacion, linea, cual),
-                            formatos.De(cual, false));
+                hoja.Numero(fila, columna, Valor(cotizacion, linea, *cual),
+                            formatos.De(*cual, false));
             }
         }
     }
@@ -409,12 +477,13 @@ void EscribeTabla(Hoja& hoja, const cotizacion::Cotizacion& cotizacion, char16_t
     const cotizacion::Totales totales = cotizacion.Suma();
     const long double escala = std::pow(10.0L, cotizacion.Decimales());
     const auto subtotal = static_cast<lxw_row_t>(PrimeraLinea + cotizacion.Cantidad());
-    const auto importe = static_cast<lxw_col_t>(
-        std::find(cotizacion::Columnas.begin(), cotizacion::Columnas.end(), Columna::Importe) -
-        cotizacion::Columnas.begin());
+    const lxw_col_t importe = ColumnaHoja(Columna::Importe);
     for (lxw_row_t fila = subtotal; const FilaTotal cual : cotizacion::FilasTotales) {
-        for (lxw_col_t columna = 0; columna < cotizacion::Columnas.size(); ++columna) {
-            const Columna deColumna = cotizacion::Columnas[columna];
+        for (lxw_col_t columna = 0; columna < ColumnasHoja.size(); ++columna) {
+            if (!ColumnasHoja[columna]) {
+                continue;
+            }
+            const Columna deColumna = *ColumnasHoja[columna];
             const std::string texto =
                 Utf8(cotizacion::CeldaTotal(cotizacion, totales, cual, deColumna, separador));
             hoja.Mide(columna, texto);
@@ -449,6 +518,7 @@ void EscribeTabla(Hoja& hoja, const cotizacion::Cotizacion& cotizacion, char16_t
 }  // namespace
 
 std::optional<std::u16string> EscribeXlsx(const cotizacion::Cotizacion& cotizacion,
+                                          const cotizacion::DatosVendedor& vendedor,
                                           char16_t separador, const std::filesystem::path& ruta) {
     const std::u16string nombre = ruta.filename().u16string();
     const LocaleC localeC;
@@ -460,7 +530,7 @@ std::optional<std::u16string> EscribeXlsx(const cotizacion::Cotizacion& cotizaci
     const cotizacion::DatosCotizacion& datos = cotizacion.Datos();
     // Dated the quote's day, so that the same quote makes the same file.
     std::string titulo = "Cotización";
-    std::string empresa = ajustes::NombreFabricante;
+    std::string empresa = Utf8(vendedor.empresa);
     lxw_doc_properties propiedades{};
     propiedades.title = titulo.data();
     propiedades.company = empresa.data();
@@ -473,7 +543,7 @@ std::optional<std::u16string> EscribeXlsx(const cotizacion::Cotizacion& cotizaci
     workbook_set_properties(libro, &propiedades);
 
     Hoja hoja(libro, cotizacion, Decimales(datos.iva));
-    EscribeDatos(hoja, datos);
+    EscribeDatos(hoja, datos, vendedor);
     EscribeTabla(hoja, cotizacion, separador);
     hoja.FijaAnchos();
     worksheet_freeze_panes(hoja.hoja, PrimeraLinea, 0);
@@ -491,6 +561,11 @@ std::optional<std::u16string> EscribeXlsx(const cotizacion::Cotizacion& cotizaci
         return Motivo(error, nombre);
     }
     return std::nullopt;
+}
+
+std::optional<std::u16string> EscribeXlsx(const cotizacion::Cotizacion& cotizacion,
+                                          char16_t separador, const std::filesystem::path& ruta) {
+    return EscribeXlsx(cotizacion, ajustes::VendedorIncorporado(), separador, ruta);
 }
 
 }  // namespace planilla

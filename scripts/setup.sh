@@ -11,6 +11,7 @@ paquetes=(
     libgtest-dev
     xvfb xauth fonts-liberation
     poppler-utils libreoffice-calc-nogui
+    xdg-utils
     "$@"
 )
 

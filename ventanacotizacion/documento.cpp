@@ -1,13 +1,17 @@
 #include "ventanacotizacion/documento.h"
 
+#include <QImageReader>
+#include <QUrl>
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "aplicacion/texto.h"
+#include "aplicacion/vendedor.h"
+#include "cotizacion/documento.h"
 #include "cotizacion/moneda.h"
 #include "cotizacion/textos.h"
 #include "numeros/unidades.h"
-#include "recursos/ajustes.h"
 
 namespace ventanacotizacion {
 namespace {
@@ -18,17 +22,33 @@ QString Html(std::u16string_view texto) {
     return aplicacion::Texto(texto).toHtmlEscaped();
 }
 
-QString Html(const char* utf8) {
-    return QString::fromUtf8(utf8).toHtmlEscaped();
-}
-
 // A text of several lines with its line ends kept.
 QString HtmlDeLineas(const std::u16string& texto) {
     return Html(texto).replace(u'\n', QStringLiteral("<br>"));
 }
 
-// The vendor's letterhead beside the quote's number, date and validity.
-QString Membrete(const cotizacion::DatosCotizacion& datos) {
+// The letterhead's logo and its width in pixels: the seller's picture, at the shipped logo's
+// height and at most three times as wide, or the shipped logo.
+std::pair<QString, int> Logo(const cotizacion::DatosVendedor& vendedor) {
+    constexpr int Alto = 57;
+    constexpr int AnchoMaximo = 3 * Alto;
+    const QString ruta = aplicacion::Texto(vendedor.logo);
+    const QSize tamanio = ruta.isEmpty() ? QSize() : QImageReader(ruta).size();
+    if (tamanio.isEmpty()) {
+        return {QStringLiteral("<img src=\":/recursos/logo.png\" width=\"56\" height=\"57\">"), 56};
+    }
+    const QSize enPagina = tamanio.scaled(AnchoMaximo, Alto, Qt::KeepAspectRatio);
+    return {QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
+                .arg(QUrl::fromLocalFile(ruta).toString(QUrl::FullyEncoded).toHtmlEscaped())
+                .arg(enPagina.width())
+                .arg(enPagina.height()),
+            enPagina.width()};
+}
+
+// The seller's letterhead: its logo, name and contact lines, beside the quote's number, date
+// and validity, which keep two fifths of the width.
+QString Membrete(const cotizacion::DatosCotizacion& datos,
+                 const cotizacion::DatosVendedor& vendedor) {
     QString cotizacion = datos.numero.empty()
                              ? QStringLiteral("COTIZACIÓN")
                              : QStringLiteral("COTIZACIÓN N.º %1").arg(Html(datos.numero));
@@ -39,13 +59,44 @@ QString Membrete(const cotizacion::DatosCotizacion& datos) {
                           .arg(Html(cotizacion::FechaEnPalabras(datos.fecha)),
                                Html(cotizacion::FechaEnPalabras(datos.ValidaHasta())));
     }
+    QString empresa = QStringLiteral("<span style=\"font-size:15pt; font-weight:bold;\">%1</span>")
+                          .arg(Html(vendedor.empresa));
+    for (const std::u16string& linea : cotizacion::LineasDeContacto(vendedor)) {
+        empresa += QStringLiteral("<br>") + Html(linea);
+    }
+    const auto [logo, ancho] = Logo(vendedor);
     return QStringLiteral(
                "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
-               "<td width=\"64\"><img src=\":/recursos/logo.png\" width=\"56\" height=\"57\"></td>"
-               "<td width=\"50%\"><span style=\"font-size:15pt; font-weight:bold;\">%1</span>"
-               "<br>%2<br>%3</td><td align=\"right\">%4</td></tr></table>")
-        .arg(Html(ajustes::NombreFabricante), Html(ajustes::LineaTelefono),
-             Html(ajustes::DireccionCorreo), cotizacion);
+               "<td width=\"%1\">%2</td><td>%3</td>"
+               "<td width=\"40%\" align=\"right\">%4</td></tr></table>")
+        .arg(QString::number(ancho + 8), logo, empresa, cotizacion);
+}
+
+// Rows of a small table of labels and values, those with a value; empty when none has one.
+QString Renglones(std::span<const std::pair<const char*, const std::u16string*>> renglones) {
+    QString html;
+    for (const auto& [titulo, valor] : renglones) {
+        if (!valor->empty()) {
+            html += QStringLiteral("<tr><td><b>%1:</b></td><td>%2</td></tr>")
+                        .arg(QString::fromUtf8(titulo), HtmlDeLineas(*valor));
+        }
+    }
+    if (html.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">%1</table>").arg(html);
+}
+
+// The seller's tax number, IVA condition and address, and the salesperson, those given.
+QString Vendedor(const cotizacion::DatosVendedor& vendedor) {
+    const std::array<std::pair<const char*, const std::u16string*>, 5> renglones{{
+        {"CUIT", &vendedor.cuit},
+        {"Condición de IVA", &vendedor.condicionIva},
+        {"Domicilio", &vendedor.direccion},
+        {"Vendedor", &vendedor.nombreVendedor},
+        {"Correo", &vendedor.correoVendedor},
+    }};
+    return Renglones(renglones);
 }
 
 // The customer's name, tax number, contact and reference, those given.
@@ -56,17 +107,23 @@ QString Cliente(const cotizacion::DatosCotizacion& datos) {
         {"Atención", &datos.atencion},
         {"Su referencia", &datos.referenciaCliente},
     }};
-    QString html;
-    for (const auto& [titulo, valor] : renglones) {
-        if (!valor->empty()) {
-            html += QStringLiteral("<tr><td><b>%1:</b></td><td>%2</td></tr>")
-                        .arg(QString::fromUtf8(titulo), Html(*valor));
-        }
-    }
-    if (html.isEmpty()) {
+    return Renglones(renglones);
+}
+
+// The customer on the left and the seller's block on the right, either alone where the other
+// has nothing.
+QString ClienteYVendedor(const cotizacion::DatosCotizacion& datos,
+                         const cotizacion::DatosVendedor& vendedor) {
+    const QString cliente = Cliente(datos);
+    const QString deVendedor = Vendedor(vendedor);
+    if (cliente.isEmpty() && deVendedor.isEmpty()) {
         return {};
     }
-    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">%1</table>").arg(html);
+    return QStringLiteral(
+               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+               "<td width=\"55%\" valign=\"top\">%1</td><td valign=\"top\">%2</td>"
+               "</tr></table>")
+        .arg(cliente, deVendedor);
 }
 
 // The document's columns: each line's description gathers its material, shape, dimensions and
@@ -128,15 +185,22 @@ QString Celda(Parte parte, const cotizacion::Cotizacion& cotizacion, std::size_t
         case Parte::Item:
             return celda(Columna::Numero);
         case Parte::Descripcion:
-            return Descripcion(linea, celda(Columna::Forma), celda(Columna::Medidas));
+            return Descripcion(linea, celda(Columna::Forma),
+                               Html(cotizacion::MedidasEnDocumento(linea, separador)));
         case Parte::Piezas:
             return celda(Columna::Piezas);
         case Parte::Peso:
             return celda(Columna::Peso);
         case Parte::Precio:
-            return linea.precio.empty()
-                       ? QString()
-                       : celda(Columna::Precio) + QStringLiteral("<br>") + celda(Columna::Base);
+            if (linea.precio.empty()) {
+                return {};
+            }
+            if (linea.base == cotizacion::Base::Metro) {
+                // "60 m" kept on one line.
+                return Html(cotizacion::MetrosPorPrecio(linea, separador))
+                    .replace(QStringLiteral(" m "), QStringLiteral("&nbsp;m "));
+            }
+            return celda(Columna::Precio) + QStringLiteral("<br>") + celda(Columna::Base);
         case Parte::Cortes:
             if (linea.cortes == u"0") {
                 return {};
@@ -247,13 +311,18 @@ QString Condiciones(const cotizacion::DatosCotizacion& datos) {
 
 }  // namespace
 
-QString DocumentoHtml(const cotizacion::Cotizacion& cotizacion, char16_t separador) {
+QString DocumentoHtml(const cotizacion::Cotizacion& cotizacion,
+                      const cotizacion::DatosVendedor& vendedor, char16_t separador) {
     const cotizacion::DatosCotizacion& datos = cotizacion.Datos();
-    return QStringLiteral("<html><body>") + Membrete(datos) + QStringLiteral("<hr>") +
-           Cliente(datos) + QStringLiteral("<p></p>") + Tabla(cotizacion, separador) +
-           Totales(cotizacion, separador) + Condiciones(datos) +
+    return QStringLiteral("<html><body>") + Membrete(datos, vendedor) + QStringLiteral("<hr>") +
+           ClienteYVendedor(datos, vendedor) + QStringLiteral("<p></p>") +
+           Tabla(cotizacion, separador) + Totales(cotizacion, separador) + Condiciones(datos) +
            QStringLiteral("<p><small>%1</small></p></body></html>")
                .arg(Html(cotizacion::AvisoPesosTeoricos));
+}
+
+QString DocumentoHtml(const cotizacion::Cotizacion& cotizacion, char16_t separador) {
+    return DocumentoHtml(cotizacion, aplicacion::DatosDelVendedor(), separador);
 }
 
 QPageSize::PageSizeId PapelPorOmision(const QLocale& region) {

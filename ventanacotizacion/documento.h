@@ -1,5 +1,6 @@
-// The quote as a document a customer receives: the vendor's letterhead (logo, name and contact
-// line), the quote's number, date and validity, the customer, the lines with their terms under a
+// The quote as a document a customer receives: the seller's letterhead (logo, company name and
+// contact lines), the quote's number, date and validity, the customer beside the seller's block
+// (CUIT, IVA condition, address, salesperson and e-mail), the lines with their terms under a
 // header repeated on every page, the subtotal, IVA and total in the quote's currency, the
 // conditions, the observations, and a line that says the weights are theoretical.
 #pragma once
@@ -9,10 +10,18 @@
 #include <QString>
 
 #include "cotizacion/cotizacion.h"
+#include "cotizacion/vendedor.h"
 
 namespace ventanacotizacion {
 
-// The document as HTML for a QTextDocument, numbers with `separador`, dates in Spanish words.
+// The document as HTML for a QTextDocument, sent by `vendedor` (aplicacion::DatosDelVendedor()),
+// numbers with `separador`, dates in Spanish words. A per-metre price shows the metres it is
+// billed on ("60 m × 28,50"), and a profile's description only the radii typed apart from its
+// standard's (cotizacion/documento.h).
+QString DocumentoHtml(const cotizacion::Cotizacion& cotizacion,
+                      const cotizacion::DatosVendedor& vendedor, char16_t separador);
+
+// The same with the seller's data as the settings files give them now.
 QString DocumentoHtml(const cotizacion::Cotizacion& cotizacion, char16_t separador);
 
 // The paper a document is laid out on by default: Letter where the regional settings of

@@ -1,7 +1,8 @@
 // Workbooks read back by LibreOffice Calc, as a desk would open them: each converted by a
-// headless Calc of its own to a flat OpenDocument spreadsheet, whose cells say their type, value,
-// formula and the text Calc shows for them. Under Wine the Linux machine's Calc is started from
-// the Windows program, so that the workbooks the Windows program writes are read alike.
+// headless Calc of its own to a flat OpenDocument spreadsheet (carpeta/leidos/NAME.fods), whose
+// cells say their type, value, formula and the text Calc shows for them. Under Wine the Linux
+// machine's Calc is started from the Windows program, so that the workbooks the Windows program
+// writes are read alike.
 #pragma once
 
 #include <filesystem>

@@ -1,8 +1,10 @@
-// The quote's workbook as LibreOffice Calc opens it in both regional settings: the header's
-// values in their types, every number a number cell showing what the window shows, texts as
-// texts even where they look like formulas, and the subtotal, IVA and total formulas whose
-// results are the quote's, worked out by Calc and as the workbook holds them. And what writing a
-// workbook says when it cannot.
+// The quote's workbook as LibreOffice Calc opens it in both regional settings: the seller on top,
+// the header's values in their types, every number a number cell showing what the window shows,
+// the metres of the lines with a length, texts as texts even where they look like formulas, a
+// profile without its standard radii, each line's amount a formula over its row and the
+// subtotal, IVA and total formulas, all with the quote's results, worked out by Calc and as the
+// workbook holds them; a price edited in Calc moves its amount and the totals. And what writing
+// a workbook says when it cannot.
 #include "planilla/planilla.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +20,11 @@
 
 #include "calc.h"
 #include "carpeta_temporal.h"
+#include "cotizacion/documento.h"
 #include "cotizacion/textos.h"
 #include "lineas.h"
 #include "recursos/ajustes.h"
+#include "recursos/vendedor.h"
 
 namespace planilla {
 namespace {
@@ -33,6 +37,18 @@ using namespace std::chrono_literals;
 constexpr std::size_t FilaNumero = 3;
 constexpr std::size_t FilaEncabezados = 17;
 constexpr std::size_t PrimeraLinea = 18;
+
+// The sheet's columns: the window's, and the metres (none) after the weight.
+const std::optional<Columna> ColumnasHoja[] = {
+    Columna::Numero,      Columna::Material,  Columna::Forma,   Columna::Medidas, Columna::Piezas,
+    Columna::Peso,        std::nullopt,       Columna::Precio,  Columna::Base,    Columna::Cortes,
+    Columna::PrecioCorte, Columna::Descuento, Columna::Importe, Columna::Nota,
+};
+constexpr std::size_t ColumnaPeso = 5;
+constexpr std::size_t ColumnaMetros = 6;
+constexpr std::size_t ColumnaImporte = 12;
+// Where a column's longest text is longer, the column stops widening.
+constexpr std::size_t AnchoMaximo = 80;
 
 std::string Utf8(const std::u16string& texto) {
     const std::u8string bytes = std::filesystem::path(texto).u8string();
@@ -58,7 +74,9 @@ cotizacion::DatosCotizacion Datos(std::u16string moneda) {
 
 // A quote in `moneda` with a price per weight, per piece and per metre, one line without a
 // price, a price of zero, cuts at a price, a discount, a note, several pieces, a pipe,
-// dimensions with decimals and a material whose name a spreadsheet would take for a formula.
+// dimensions with decimals, a material whose name a spreadsheet would take for a formula, a
+// typed profile with a radius of its own priced per metre with every term, and an amount of
+// exactly half a cent (3 × 0.35 less 50 %, 0.525, which rounds up to 0.53).
 cotizacion::Cotizacion Lista(std::u16string moneda = u"ARS") {
     using namespace cotizacion;
     const Material formula{u"=SUMA(1;2)", u"", u"", 7.85};
@@ -80,6 +98,21 @@ cotizacion::Cotizacion Lista(std::u16string moneda = u"ARS") {
     lista.FijaPrecio(3, u"0", u'.');
     lista.FijaPrecio(4, u"33.3", u'.');
     lista.FijaBase(4, Base::Metro);
+    calculo::DatosPerfil upn;
+    upn.tipo = calculo::TipoPerfil::U;
+    upn.medidas = {u"100", u"50", u"6", u"8.5", u"10", u"", u"", u"6.1"};
+    upn.unidades[calculo::Largo] = m;
+    upn.cantidad = u"2";
+    lista.Agrega(LineaPerfil(Acero304, upn));
+    lista.FijaPrecio(5, u"3.1", u'.');
+    lista.FijaBase(5, Base::Metro);
+    lista.FijaCortes(5, u"3", u'.');
+    lista.FijaPrecioCorte(5, u"2.5", u'.');
+    lista.FijaDescuento(5, u"7.5", u'.');
+    lista.Agrega(Linea(Cobre, BarraRedonda, {u"5", u"0", u"100"}, {mm, mm, mm}, u"3"));
+    lista.FijaPrecio(6, u"0.35", u'.');
+    lista.FijaBase(6, Base::Pieza);
+    lista.FijaDescuento(6, u"50", u'.');
     return lista;
 }
 
@@ -153,39 +186,67 @@ void RevisaDatos(const pruebas::HojaCalc& hoja, const cotizacion::Cotizacion& li
 }
 
 // The table as Calc reads it: every cell shows what the window shows, as a number where the
-// window shows one; the subtotal, IVA and total are formulas whose results are the quote's; and
-// each column is as wide as its longest text and two characters more (a workbook's widths count
-// characters, with five pixels of margin at seven a character, which Calc scales to its own
-// font), the header's labels included, its values spilling over instead.
+// window shows one, the dimensions as the document gives them; the metres of the lines with a
+// length as numbers; each amount a formula over its own row whose result is the program's; the
+// subtotal, IVA and total are formulas whose results are the quote's; and each column is as wide
+// as its longest text and two characters more (a workbook's widths count characters, with five
+// pixels of margin at seven a character, which Calc scales to its own font), the header's labels
+// included, its values spilling over instead.
 void RevisaTabla(const pruebas::HojaCalc& hoja, const cotizacion::Cotizacion& lista,
                  char16_t separador) {
-    for (std::size_t columna = 0; columna < cotizacion::Columnas.size(); ++columna) {
-        const Columna cual = cotizacion::Columnas[columna];
+    const double escala = std::pow(10.0, lista.Decimales());
+    for (std::size_t columna = 0; columna < std::size(ColumnasHoja); ++columna) {
+        const std::optional<Columna> cual = ColumnasHoja[columna];
         SCOPED_TRACE(columna);
         EXPECT_EQ(Celda(hoja, FilaEncabezados, columna).texto,
-                  Utf8(cotizacion::Encabezado(cual, lista)));
+                  cual ? Utf8(cotizacion::Encabezado(*cual, lista)) : "Metros");
         for (std::size_t linea = 0; linea < lista.Cantidad(); ++linea) {
             SCOPED_TRACE(linea);
             const pruebas::CeldaCalc leida = Celda(hoja, PrimeraLinea + linea, columna);
-            const std::string programa = Utf8(cotizacion::Celda(lista, linea, cual, separador));
+            if (!cual) {
+                const auto metros = cotizacion::Metros(lista.Linea(linea));
+                EXPECT_EQ(leida.tipo, metros ? "float" : "");
+                if (metros) {
+                    EXPECT_NEAR(std::stod(leida.valor), static_cast<double>(*metros), 1e-12);
+                }
+                continue;
+            }
+            const std::string programa =
+                Utf8(*cual == Columna::Medidas
+                         ? cotizacion::MedidasEnDocumento(lista.Linea(linea), separador)
+                         : cotizacion::Celda(lista, linea, *cual, separador));
             EXPECT_EQ(leida.texto, programa);
-            EXPECT_EQ(leida.tipo, programa.empty()               ? ""
-                                  : cotizacion::EsNumerica(cual) ? "float"
-                                                                 : "string");
-            EXPECT_EQ(leida.formula, "");
+            EXPECT_EQ(leida.tipo, programa.empty()                ? ""
+                                  : cotizacion::EsNumerica(*cual) ? "float"
+                                                                  : "string");
+            if (*cual != Columna::Importe || programa.empty()) {
+                EXPECT_EQ(leida.formula, "");
+                continue;
+            }
+            // The weight's, the pieces' or the metres' cell times the price's.
+            const std::size_t fila = PrimeraLinea + linea;
+            const cotizacion::Base base = lista.Linea(linea).base;
+            const std::size_t cantidad = base == cotizacion::Base::Peso    ? ColumnaPeso
+                                         : base == cotizacion::Base::Pieza ? 4
+                                                                           : ColumnaMetros;
+            EXPECT_EQ(leida.formula, "of:=ROUND(([." + Nombre(fila, cantidad) + "]*[." +
+                                         Nombre(fila, 7) + "]+[." + Nombre(fila, 9) + "]*[." +
+                                         Nombre(fila, 10) + "])*(100-[." + Nombre(fila, 11) +
+                                         "])/100;" + std::to_string(lista.Decimales()) + ")");
+            const double importe = static_cast<double>(*lista.Importe(linea)) / escala;
+            EXPECT_NEAR(std::stod(leida.valor), importe, 1e-9 * std::max(1.0, importe));
         }
     }
 
     const cotizacion::Totales totales = lista.Suma();
     const std::size_t subtotal = PrimeraLinea + lista.Cantidad();
-    const std::size_t peso = 5;
-    const std::size_t importe = 11;
+    const std::size_t peso = ColumnaPeso;
+    const std::size_t importe = ColumnaImporte;
     const auto suma = [&](std::size_t columna) {
         return lista.Cantidad() == 0 ? std::string()
                                      : "of:=SUM([." + Nombre(PrimeraLinea, columna) + ":." +
                                            Nombre(subtotal - 1, columna) + "])";
     };
-    const double escala = std::pow(10.0, lista.Decimales());
     const std::tuple<FilaTotal, std::size_t, std::string, double> formulas[] = {
         {FilaTotal::Subtotal, peso, suma(peso), static_cast<double>(totales.peso)},
         {FilaTotal::Subtotal, importe, suma(importe),
@@ -199,12 +260,13 @@ void RevisaTabla(const pruebas::HojaCalc& hoja, const cotizacion::Cotizacion& li
          static_cast<double>(totales.total) / escala},
     };
     for (std::size_t fila = subtotal; const FilaTotal cual : cotizacion::FilasTotales) {
-        for (std::size_t columna = 0; columna < cotizacion::Columnas.size(); ++columna) {
+        for (std::size_t columna = 0; columna < std::size(ColumnasHoja); ++columna) {
             SCOPED_TRACE(testing::Message() << "total " << fila << ", column " << columna);
             const pruebas::CeldaCalc leida = Celda(hoja, fila, columna);
-            EXPECT_EQ(leida.texto,
-                      Utf8(cotizacion::CeldaTotal(lista, totales, cual,
-                                                  cotizacion::Columnas[columna], separador)));
+            EXPECT_EQ(leida.texto, ColumnasHoja[columna] ? Utf8(cotizacion::CeldaTotal(
+                                                               lista, totales, cual,
+                                                               *ColumnasHoja[columna], separador))
+                                                         : "");
             for (const auto& [deFila, deColumna, formula, valor] : formulas) {
                 if (deFila == cual && deColumna == columna) {
                     EXPECT_EQ(leida.tipo, "float");
@@ -226,31 +288,60 @@ void RevisaTabla(const pruebas::HojaCalc& hoja, const cotizacion::Cotizacion& li
                 mayor, std::count_if(texto.begin(), texto.end(),
                                      [](char byte) { return (byte & 0xC0) != 0x80; }));
         }
-        return mayor + 2 + 5.0 / 7;
+        return std::min<std::size_t>(mayor, AnchoMaximo) + 2 + 5.0 / 7;
     };
-    ASSERT_GE(hoja.anchos.size(), cotizacion::Columnas.size());
+    ASSERT_GE(hoja.anchos.size(), std::size(ColumnasHoja));
     const double escalaAncho = hoja.anchos[0] / caracteres(0);
-    for (std::size_t columna = 1; columna < cotizacion::Columnas.size(); ++columna) {
+    for (std::size_t columna = 1; columna < std::size(ColumnasHoja); ++columna) {
         EXPECT_NEAR(hoja.anchos[columna] / caracteres(columna), escalaAncho, escalaAncho / 100)
             << columna;
     }
 }
 
+// A seller of its own, with every contact line.
+cotizacion::DatosVendedor Vendedor() {
+    cotizacion::DatosVendedor vendedor;
+    vendedor.empresa = u"Metalúrgica Núñez S.A.";
+    vendedor.cuit = u"30-71234567-9";
+    vendedor.telefono = u"Tel. (011) 4321-0000";
+    vendedor.correo = u"ventas@nunez.example";
+    vendedor.web = u"https://www.nunez.example";
+    vendedor.nombreVendedor = u"Juan Pérez";
+    return vendedor;
+}
+
+// The seller's name, in the title's format, and its contact lines above the header.
+void RevisaVendedor(const pruebas::HojaCalc& hoja, const cotizacion::DatosVendedor& vendedor) {
+    EXPECT_EQ(Celda(hoja, 0, 0).texto, Utf8(vendedor.empresa));
+    std::string contacto;
+    for (const std::u16string& linea : cotizacion::LineasDeContacto(vendedor)) {
+        contacto += (contacto.empty() ? "" : "  ") + Utf8(linea);
+    }
+    EXPECT_EQ(Celda(hoja, 1, 0).texto, contacto);
+    EXPECT_EQ(Celda(hoja, 2, 0).texto, "Cotización");
+}
+
 class LibroEnCalc : public testing::TestWithParam<Region> {};
 
-// In pesos, the same in Chilean pesos, which have no decimals, and a quote without lines.
+// In pesos from a seller of its own, the same in Chilean pesos, which have no decimals, and a
+// quote without lines, both from the built-in seller.
 TEST_P(LibroEnCalc, CadaCeldaEsLaDelProgramaYLosTotalesSonFormulas) {
     const Region& region = GetParam();
     const pruebas::CarpetaTemporal carpeta;
     cotizacion::Cotizacion vacia(cotizacion::Kg);
     vacia.FijaDatos(Datos(u"USD"));
     const cotizacion::Cotizacion listas[] = {Lista(), Lista(u"CLP"), vacia};
+    const cotizacion::DatosVendedor vendedores[] = {Vendedor(), ajustes::VendedorIncorporado(),
+                                                    ajustes::VendedorIncorporado()};
     std::vector<std::filesystem::path> libros;
     std::setlocale(LC_ALL, region.localePrograma);
     for (const cotizacion::Cotizacion& lista : listas) {
         libros.push_back(carpeta.Ruta() /
                          ("cotizacion-" + std::to_string(libros.size()) + ".xlsx"));
-        EXPECT_EQ(EscribeXlsx(lista, region.separador, libros.back()), std::nullopt);
+        EXPECT_EQ(libros.size() == 1
+                      ? EscribeXlsx(lista, vendedores[0], region.separador, libros.back())
+                      : EscribeXlsx(lista, region.separador, libros.back()),
+                  std::nullopt);
     }
     std::setlocale(LC_ALL, "C");
 
@@ -261,6 +352,7 @@ TEST_P(LibroEnCalc, CadaCeldaEsLaDelProgramaYLosTotalesSonFormulas) {
     }
     for (std::size_t cual = 0; cual < libros.size(); ++cual) {
         SCOPED_TRACE(libros[cual].filename().string());
+        RevisaVendedor((*hojas)[cual], vendedores[cual]);
         RevisaDatos((*hojas)[cual], listas[cual], region);
         RevisaTabla((*hojas)[cual], listas[cual], region.separador);
     }
@@ -272,6 +364,60 @@ INSTANTIATE_TEST_SUITE_P(Regiones, LibroEnCalc, testing::ValuesIn(Regiones),
 std::string Bytes(const std::filesystem::path& ruta) {
     std::ifstream archivo(ruta, std::ios::binary);
     return {std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>()};
+}
+
+// The fixture's last line is a tie the program rounds up, half away from zero, which a plain
+// binary product (0.5249999…) would round down: Calc's ROUND has to agree with it above.
+TEST(Lista, TieneUnImporteDeMedioCentavoExacto) {
+    EXPECT_EQ(*Lista().Importe(6), 53);
+}
+
+// A price changed in Calc: its line's amount and the subtotal, IVA and total are worked out
+// again from it. The workbook Calc read is kept as Calc saves it, the price of the third line
+// (1,234,567.80 per piece, 250 pieces, less 12.5 %) set to 1,000 in it, and read again by Calc.
+TEST(LibroEnCalc, UnPrecioEditadoCambiaSuImporteYLosTotales) {
+    const pruebas::CarpetaTemporal carpeta;
+    const cotizacion::Cotizacion lista = Lista();
+    const auto libro = carpeta.Ruta() / "cotizacion.xlsx";
+    ASSERT_EQ(EscribeXlsx(lista, u'.', libro), std::nullopt);
+    std::string motivo;
+    const pruebas::AjustesCalc ajustes{"en-US", true};
+    if (!pruebas::LeeConCalc({libro}, ajustes, carpeta.Ruta(), motivo)) {
+        GTEST_SKIP() << motivo;
+    }
+    std::string documento = Bytes(carpeta.Ruta() / "leidos" / "cotizacion.fods");
+    const std::string precio = "office:value=\"1234567.8\"";
+    const auto donde = documento.find(precio);
+    ASSERT_NE(donde, std::string::npos);
+    ASSERT_EQ(documento.find(precio, donde + 1), std::string::npos);
+    documento.replace(donde, precio.size(), "office:value=\"1000\"");
+    // The formulas' results left out, which Calc then works out from the cells, as it does
+    // when a cell they use is edited.
+    for (auto formula = documento.find("table:formula="); formula != std::string::npos;
+         formula = documento.find("table:formula=", formula + 1)) {
+        const auto fin = documento.find('>', formula);
+        const auto resultado = documento.find(" office:value-type=", formula);
+        if (resultado < fin) {
+            documento.erase(resultado, documento.find('>', resultado) - resultado);
+        }
+    }
+    const auto editada = carpeta.Ruta() / "editada.fods";
+    std::ofstream(editada, std::ios::binary) << documento;
+
+    const auto hojas = pruebas::LeeConCalc({editada}, ajustes, carpeta.Ruta() / "otra", motivo);
+    ASSERT_TRUE(hojas) << motivo;
+    const pruebas::HojaCalc& hoja = hojas->front();
+    const double antes = static_cast<double>(*lista.Importe(2)) / 100;
+    const double ahora = 250 * 1000 * 0.875;
+    const std::size_t subtotal = PrimeraLinea + lista.Cantidad();
+    EXPECT_EQ(Celda(hoja, PrimeraLinea + 2, 7).valor, "1000");
+    EXPECT_DOUBLE_EQ(std::stod(Celda(hoja, PrimeraLinea + 2, ColumnaImporte).valor), ahora);
+    const double nuevoSubtotal = static_cast<double>(lista.Suma().subtotal) / 100 - antes + ahora;
+    EXPECT_NEAR(std::stod(Celda(hoja, subtotal, ColumnaImporte).valor), nuevoSubtotal, 1e-6);
+    const double iva = std::round(nuevoSubtotal * 10.5) / 100;
+    EXPECT_NEAR(std::stod(Celda(hoja, subtotal + 1, ColumnaImporte).valor), iva, 1e-6);
+    EXPECT_NEAR(std::stod(Celda(hoja, subtotal + 2, ColumnaImporte).valor), nuevoSubtotal + iva,
+                1e-6);
 }
 
 TEST(EscribeXlsx, ElNombreDelArchivoEsElDadoEnCualquierAlfabeto) {

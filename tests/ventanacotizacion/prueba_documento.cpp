@@ -1,14 +1,21 @@
 // The quote as a customer receives it, written as a PDF offscreen and read back with pdftotext:
 // the letterhead, number, date and validity, the customer, each line with its terms and note,
-// the subtotal, IVA and total in the currency, the conditions; a long quote over several pages,
-// each with the table's header and "Página N de M"; and the paper of each regional setting.
+// the subtotal, IVA and total in the currency, the conditions; the seller's letterhead, logo and
+// block from its data, a per-metre price with its metres and a profile without its standard
+// radii; a long quote over several pages, each with the table's header and "Página N de M"; and
+// the paper of each regional setting.
+#include <QImage>
 #include <QLocale>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 
+#include "aplicacion/vendedor.h"
+#include "lineas.h"
+#include "recursos/vendedor.h"
 #include "textopdf.h"
 #include "ventanacotizacion/documento.h"
 #include "ventanacotizacion/paginas.h"
@@ -35,20 +42,70 @@ cotizacion::LineaCotizacion Barras(const cotizacion::Material& material, std::u1
     return linea;
 }
 
-// The text of the quote's PDF, a page a string, as laid out or in blocks (PaginasDelPdf).
-QStringList Impresa(const cotizacion::Cotizacion& cotizacion, bool enBloques = false) {
-    QTemporaryDir carpeta;
+// The quote's PDF written into `carpeta`, sent by `vendedor`; empty when it was not written.
+QString Pdf(const QTemporaryDir& carpeta, const cotizacion::Cotizacion& cotizacion,
+            const cotizacion::DatosVendedor& vendedor, char16_t separador = u'.') {
     const QString ruta = carpeta.filePath(QStringLiteral("cotizacion.pdf"));
-    {
-        QPdfWriter pdf(ruta);
-        const auto fin = ventanacotizacion::ImprimePorPaginas(
-            ventanacotizacion::DocumentoHtml(cotizacion, u'.'), pdf, [](int, int) { return true; });
-        if (fin != FinImpresion::Completa) {
-            qWarning("the PDF was not written");
-            return {};
+    QPdfWriter pdf(ruta);
+    const auto fin = ventanacotizacion::ImprimePorPaginas(
+        ventanacotizacion::DocumentoHtml(cotizacion, vendedor, separador), pdf,
+        [](int, int) { return true; });
+    if (fin != FinImpresion::Completa) {
+        qWarning("the PDF was not written");
+        return {};
+    }
+    return ruta;
+}
+
+// The text of the quote's PDF, a page a string, as laid out or in blocks (PaginasDelPdf), from
+// the distributor.
+QStringList Impresa(const cotizacion::Cotizacion& cotizacion, bool enBloques = false,
+                    const cotizacion::DatosVendedor& vendedor = ajustes::VendedorIncorporado(),
+                    char16_t separador = u'.') {
+    QTemporaryDir carpeta;
+    const QString ruta = Pdf(carpeta, cotizacion, vendedor, separador);
+    return ruta.isEmpty() ? QStringList() : PaginasDelPdf(ruta, enBloques);
+}
+
+// The width and height in pixels of each picture in the PDF, as pdfimages (poppler-utils)
+// lists them: "158x160".
+QStringList Imagenes(const QString& ruta) {
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), ruta});
+    if (!pdfimages.waitForFinished() || pdfimages.exitCode() != 0) {
+        qWarning("pdfimages (poppler-utils) did not read %s", qPrintable(ruta));
+        return {};
+    }
+    QStringList imagenes;
+    // Two heading lines, then "page num type width height ...".
+    const QStringList lineas = QString::fromUtf8(pdfimages.readAllStandardOutput()).split(u'\n');
+    for (const QString& linea : lineas.mid(2)) {
+        const QStringList campos = linea.simplified().split(u' ');
+        if (campos.size() > 4 && campos[2] == QStringLiteral("image")) {
+            imagenes.append(campos[3] + u'x' + campos[4]);
         }
     }
-    return PaginasDelPdf(ruta, enBloques);
+    return imagenes;
+}
+
+// A seller with every field, its own logo a picture of 300 by 100 pixels in `carpeta`.
+cotizacion::DatosVendedor VendedorCompleto(const QTemporaryDir& carpeta) {
+    const QString logo = carpeta.filePath(QStringLiteral("logo núñez.png"));
+    QImage imagen(300, 100, QImage::Format_RGB32);
+    imagen.fill(QColor(0x1f, 0x4e, 0x79));
+    imagen.save(logo);
+    cotizacion::DatosVendedor vendedor;
+    vendedor.empresa = u"Metalúrgica Núñez S.A.";
+    vendedor.cuit = u"30-71234567-9";
+    vendedor.condicionIva = u"Responsable Inscripto";
+    vendedor.direccion = u"Av. Corrientes 1234, C1043 CABA";
+    vendedor.telefono = u"Tel. (011) 4321-0000";
+    vendedor.correo = u"ventas@nunez.example";
+    vendedor.web = u"https://www.nunez.example/";
+    vendedor.logo = logo.toStdU16String();
+    vendedor.nombreVendedor = u"Juan Pérez";
+    vendedor.correoVendedor = u"jperez@nunez.example";
+    return vendedor;
 }
 
 // The text with its runs of spaces and line ends as single spaces, as a reader reads it.
@@ -124,6 +181,91 @@ private slots:
             QVERIFY2(texto.contains(dicho),
                      qPrintable(dicho + QStringLiteral(" not in: ") + texto));
         }
+    }
+
+    // The seller's letterhead, logo and block; a per-metre price with the metres it is billed on
+    // in the user's separator; a typed profile with only the radius typed apart from the
+    // standard's, a catalogue one with none.
+    void elVendedorYSusLineas() {
+#ifdef Q_OS_WIN
+        QSKIP("pdftotext reads the PDF only on Linux");
+#endif
+        using namespace cotizacion;
+        const QTemporaryDir carpeta;
+        Cotizacion lista(Kg);
+        DatosCotizacion datos;
+        datos.cliente = u"Prótesis del Sur S.R.L.";
+        QVERIFY(lista.FijaDatos(datos));
+        auto barras = Linea(Acero304, BarraRedonda, {u"10", u"0", u"6"}, {mm, mm, m}, u"10");
+        barras.precio = u"28.5";
+        barras.base = Base::Metro;
+        QVERIFY(lista.Agrega(barras));
+        calculo::DatosPerfil upn;
+        upn.tipo = calculo::TipoPerfil::U;
+        upn.medidas = {u"100", u"50", u"6", u"8.5", u"10", u"", u"", u"6"};
+        upn.unidades[calculo::Largo] = m;
+        QVERIFY(lista.Agrega(LineaPerfil(Acero304, upn)));
+        QVERIFY(lista.Agrega(LineaDeUpn(Acero304, u"6")));
+
+        const QString ruta = Pdf(carpeta, lista, VendedorCompleto(carpeta), u',');
+        const QString texto = Seguido(PaginasDelPdf(ruta, true));
+        for (const QString& dicho : {
+                 QStringLiteral("Metalúrgica Núñez S.A. Tel. (011) 4321-0000 ventas@nunez.example "
+                                "www.nunez.example"),
+                 QStringLiteral("Cliente: Prótesis del Sur S.R.L."),
+                 QStringLiteral("CUIT: 30-71234567-9"),
+                 QStringLiteral("Condición de IVA: Responsable Inscripto"),
+                 QStringLiteral("Domicilio: Av. Corrientes 1234, C1043 CABA"),
+                 QStringLiteral("Vendedor: Juan Pérez"),
+                 QStringLiteral("Correo: jperez@nunez.example"),
+                 QStringLiteral("60 m × 28,50"),
+                 QStringLiteral("1710,00"),
+                 QStringLiteral("Ala (t): 8,5 mm; Radio de raíz (r1): 10 mm; Largo: 6 m"),
+                 QStringLiteral("UPN 100; Alto (h): 100 mm; Ancho (b): 50 mm; Alma (s): 6 mm; "
+                                "Ala (t): 8,5 mm; Largo: 6 m"),
+             }) {
+            QVERIFY2(texto.contains(dicho),
+                     qPrintable(dicho + QStringLiteral(" not in: ") + texto));
+        }
+        for (const QString& callado : {QStringLiteral("Radio de borde"), QStringLiteral("por m"),
+                                       QStringLiteral("Quarvanti")}) {
+            QVERIFY2(!texto.contains(callado),
+                     qPrintable(callado + QStringLiteral(" in: ") + texto));
+        }
+        QCOMPARE(Imagenes(ruta), QStringList{QStringLiteral("300x100")});
+    }
+
+    // Only the seller's data given: no block without them, the shipped logo for one that does
+    // not read, the web address once.
+    void soloLoDadoDelVendedor() {
+#ifdef Q_OS_WIN
+        QSKIP("pdftotext reads the PDF only on Linux");
+#endif
+        cotizacion::Cotizacion lista(0);
+        cotizacion::DatosVendedor vendedor = ajustes::VendedorIncorporado();
+        const QTemporaryDir carpeta;
+        QString ruta = Pdf(carpeta, lista, vendedor);
+        QString texto = Seguido(PaginasDelPdf(ruta, true));
+        QString membrete = QString::fromStdU16String(vendedor.empresa);
+        for (const std::u16string& linea : cotizacion::LineasDeContacto(vendedor)) {
+            membrete += u' ' + QString::fromStdU16String(linea);
+        }
+        QVERIFY2(texto.startsWith(membrete + QStringLiteral(" COTIZACIÓN")), qPrintable(texto));
+        for (const QString& callado :
+             {QStringLiteral("CUIT"), QStringLiteral("IVA:"), QStringLiteral("Domicilio"),
+              QStringLiteral("Vendedor"), QStringLiteral("Correo"), QStringLiteral("Cliente")}) {
+            QVERIFY2(!texto.contains(callado),
+                     qPrintable(callado + QStringLiteral(" in: ") + texto));
+        }
+        QCOMPARE(Imagenes(ruta), QStringList{QStringLiteral("158x160")});
+
+        vendedor.nombreVendedor = u"Ana Gómez";
+        vendedor.logo = carpeta.filePath(QStringLiteral("no-existe.png")).toStdU16String();
+        ruta = Pdf(carpeta, lista, vendedor);
+        texto = Seguido(PaginasDelPdf(ruta, true));
+        QVERIFY2(texto.contains(QStringLiteral("Vendedor: Ana Gómez")), qPrintable(texto));
+        QVERIFY2(!texto.contains(QStringLiteral("Correo:")), qPrintable(texto));
+        QCOMPARE(Imagenes(ruta), QStringList{QStringLiteral("158x160")});
     }
 
     void unaListaLargaRepiteElEncabezadoEnCadaPagina() {

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "recursos/vendedor.h"
 #include "textopdf.h"
 #include "ventanacotizacion/avance.h"
 #include "ventanacotizacion/documento.h"
@@ -39,7 +40,7 @@ QString Documento(int lineas) {
         linea.gramos = 1000.0 * kilos;
         cotizacion.Agrega(linea);
     }
-    return ventanacotizacion::DocumentoHtml(cotizacion, u'.');
+    return ventanacotizacion::DocumentoHtml(cotizacion, ajustes::VendedorIncorporado(), u'.');
 }
 
 // A quote long enough for several pages, and one for a few dozen.
