@@ -33,6 +33,8 @@
 #include "aplicacion/regional.h"
 #include "aplicacion/tecladecimal.h"
 #include "aplicacion/texto.h"
+#include "aplicacion/vendedor.h"
+#include "cotizacion/documento.h"
 #include "cotizacion/identificacion.h"
 #include "cotizacion/moneda.h"
 #include "cotizacion/textos.h"
@@ -43,8 +45,10 @@
 #include "ventanacotizacion/avance.h"
 #include "ventanacotizacion/delegado.h"
 #include "ventanacotizacion/documento.h"
+#include "ventanacotizacion/envio.h"
 #include "ventanalibro/actualizacion.h"
 #include "ventanalibro/ventanalibro.h"
+#include "ventanavendedor/dialogovendedor.h"
 
 namespace ventanacotizacion {
 namespace {
@@ -145,6 +149,9 @@ VentanaCotizacion::VentanaCotizacion(ModeloCotizacion& modelo, QWidget* padre)
     connect(ui->botImprimir, &QPushButton::clicked, this, &VentanaCotizacion::Imprimir);
     connect(ui->botExportarPdf, &QPushButton::clicked, this, &VentanaCotizacion::ExportarPdf);
     connect(ui->botExportarExcel, &QPushButton::clicked, this, &VentanaCotizacion::ExportarExcel);
+    connect(ui->botEnviar, &QPushButton::clicked, this, &VentanaCotizacion::EnviarPorCorreo);
+    connect(ui->botVendedor, &QPushButton::clicked, this,
+            [this] { ventanavendedor::EditaDatosDelVendedor(this); });
     connect(ui->botCerrar, &QPushButton::clicked, this, &QWidget::close);
 
     auto* guardarEnLibro = new QAction(this);
@@ -616,7 +623,7 @@ void VentanaCotizacion::MuestraTotales() {
     const bool conLineas = lista.Cantidad() > 0;
     for (QPushButton* boton :
          {ui->botSubir, ui->botBajar, ui->botQuitar, ui->botCopiarTabla, ui->botGuardar,
-          ui->botImprimir, ui->botExportarPdf, ui->botExportarExcel}) {
+          ui->botImprimir, ui->botExportarPdf, ui->botExportarExcel, ui->botEnviar}) {
         boton->setEnabled(conLineas);
     }
 }
@@ -901,47 +908,101 @@ void VentanaCotizacion::Abrir() {
     }
 }
 
+bool VentanaCotizacion::ListaParaSalir(const QString& titulo) {
+    const auto& delLibro = modelo.Abierta().DelLibro();
+    if (!modelo.Libro() || (delLibro && !modelo.SinGuardar())) {
+        return true;
+    }
+    const QString texto =
+        delLibro ? QStringLiteral(
+                       "La cotización %1 tiene cambios que no se guardaron en el libro: "
+                       "el documento no sería el que guarda su número.")
+                       .arg(Texto(delLibro->numero))
+                 : QStringLiteral(
+                       "La cotización todavía no se guardó en el libro y no tiene "
+                       "número.");
+    QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::NoButton, this);
+    caja.setInformativeText(QStringLiteral("¿Se guarda antes en el libro?"));
+    QPushButton* guardar =
+        caja.addButton(QStringLiteral("&Guardar y seguir"), QMessageBox::AcceptRole);
+    QPushButton* seguir = caja.addButton(
+        delLibro ? QStringLiteral("Seguir &sin guardar") : QStringLiteral("Seguir &sin número"),
+        QMessageBox::DestructiveRole);
+    caja.setEscapeButton(caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole));
+    caja.setDefaultButton(guardar);
+    caja.exec();
+    if (caja.clickedButton() == guardar) {
+        return GuardarEnLibro();
+    }
+    return caja.clickedButton() == seguir;
+}
+
+QString VentanaCotizacion::NombrePropuesto(std::u16string_view extension) const {
+    return QDir(Carpeta()).filePath(
+        Texto(cotizacion::NombreDeArchivo(modelo.Cotizacion().Datos(), extension)));
+}
+
 void VentanaCotizacion::Imprimir() {
+    const QString titulo = QStringLiteral("Imprimir cotización");
+    if (!ListaParaSalir(titulo)) {
+        return;
+    }
     QPrinter impresora;
     impresora.setPageSize(QPageSize(PapelPorOmision(QLocale())));
     QPrintDialog dialogo(&impresora, this);
-    dialogo.setWindowTitle(QStringLiteral("Imprimir cotización"));
+    dialogo.setWindowTitle(titulo);
     if (dialogo.exec() != QDialog::Accepted) {
         return;
     }
-    ImprimeConAvance(*this, QStringLiteral("Imprimir cotización"),
-                     DocumentoHtml(modelo.Cotizacion(), aplicacion::SeparadorDecimal()), impresora);
+    ImprimeConAvance(*this, titulo,
+                     DocumentoHtml(modelo.Cotizacion(), aplicacion::DatosDelVendedor(),
+                                   aplicacion::SeparadorDecimal()),
+                     impresora);
 }
 
 void VentanaCotizacion::ExportarPdf() {
-    QString ruta =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Exportar cotización como PDF"),
-                                     QDir(Carpeta()).filePath(QStringLiteral("cotizacion.pdf")),
-                                     QStringLiteral("Documento PDF (*.pdf)"));
+    const QString titulo = QStringLiteral("Exportar cotización como PDF");
+    if (!ListaParaSalir(titulo)) {
+        return;
+    }
+    const QString ruta = QFileDialog::getSaveFileName(this, titulo, NombrePropuesto(u"pdf"),
+                                                      QStringLiteral("Documento PDF (*.pdf)"));
     if (ruta.isEmpty()) {
         return;
     }
-    const QString html = DocumentoHtml(modelo.Cotizacion(), aplicacion::SeparadorDecimal());
-    if (ExportaPdf(*this, QStringLiteral("Exportar cotización como PDF"), html, ruta) ==
-        FinImpresion::Fallida) {
+    const QString html = DocumentoHtml(modelo.Cotizacion(), aplicacion::DatosDelVendedor(),
+                                       aplicacion::SeparadorDecimal());
+    if (ExportaPdf(*this, titulo, html, ruta) == FinImpresion::Fallida) {
         aplicacion::Informa(this, QStringLiteral("No se pudo escribir «%1».").arg(Nombre(ruta)),
-                            QStringLiteral("Exportar cotización como PDF"));
+                            titulo);
     }
 }
 
 void VentanaCotizacion::ExportarExcel() {
     const QString titulo = QStringLiteral("Exportar cotización a Excel");
-    const QString ruta = QFileDialog::getSaveFileName(
-        this, titulo, QDir(Carpeta()).filePath(QStringLiteral("cotizacion.xlsx")),
-        QStringLiteral("Libro de Excel (*.xlsx)"));
+    if (!ListaParaSalir(titulo)) {
+        return;
+    }
+    const QString ruta = QFileDialog::getSaveFileName(this, titulo, NombrePropuesto(u"xlsx"),
+                                                      QStringLiteral("Libro de Excel (*.xlsx)"));
     if (ruta.isEmpty()) {
         return;
     }
-    const auto falla = planilla::EscribeXlsx(modelo.Cotizacion(), aplicacion::SeparadorDecimal(),
+    const auto falla = planilla::EscribeXlsx(modelo.Cotizacion(), aplicacion::DatosDelVendedor(),
+                                             aplicacion::SeparadorDecimal(),
                                              std::filesystem::path(ruta.toStdU16String()));
     if (falla) {
         aplicacion::Informa(this, Texto(*falla), titulo);
     }
+}
+
+void VentanaCotizacion::EnviarPorCorreo() {
+    TomaDatos();
+    if (!ListaParaSalir(QStringLiteral("Enviar por correo"))) {
+        return;
+    }
+    EnviaPorCorreo(*this, modelo.Cotizacion(), modelo.Cotizacion().Datos().correo,
+                   aplicacion::SeparadorDecimal());
 }
 
 }  // namespace ventanacotizacion

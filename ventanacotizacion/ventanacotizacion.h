@@ -119,9 +119,17 @@ private:
     void AbreDelLibro(const libro::Abierta& abierta, const QString& numero);
     void DuplicaDelLibro(const cotizacion::Cotizacion& copia);
     void Abrir();
+    // Before the quotation goes out (printed, exported, sent): a quote never saved in the book
+    // has no number, and one with unsaved changes is not what its number holds; the user may
+    // save it first. False when the user cancelled or the save failed.
+    bool ListaParaSalir(const QString& titulo);
+    // The file name a document of the quote is offered under, in the last folder used:
+    // "2026-0001 Metalúrgica Núñez.pdf".
+    QString NombrePropuesto(std::u16string_view extension) const;
     void Imprimir();
     void ExportarPdf();
     void ExportarExcel();
+    void EnviarPorCorreo();
 
     // The folder the last file was saved in or opened from, where the next dialog starts.
     QString Carpeta() const;

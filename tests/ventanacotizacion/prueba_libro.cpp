@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QDate>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -242,6 +243,40 @@ private slots:
         Pulsa(Qt::Key_S);
         QCOMPARE(Hijo<QLabel>("etiquetaLibro").text(),
                  QStringLiteral("Guardada en el libro: %1, revisión 2.").arg(numero));
+    }
+
+    // A quote not saved in the book has no number: exporting it offers to save it first, and the
+    // file's name then carries its number and customer.
+    void exportarSinGuardarOfreceGuardarYNombraElArchivo() {
+        Hijo<QTabWidget>("pestanias").setCurrentIndex(1);
+        Escribe("editCliente", QStringLiteral("Metalúrgica Núñez"));
+        modelo->Agrega(Barras(u"12.50"));
+        Contestador contestador;
+        contestador.Contesta(QStringLiteral("Guardar y seguir"));
+        QString propuesto;
+        contestador.Luego([&propuesto](QWidget& modal) {
+            auto* dialogo = qobject_cast<QFileDialog*>(&modal);
+            QVERIFY(dialogo);
+            propuesto = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            dialogo->reject();
+        });
+        QTest::mouseClick(&Hijo<QPushButton>("botExportarPdf"), Qt::LeftButton);
+        QTRY_VERIFY(contestador.Terminado());
+        QCOMPARE(contestador.titulo, QStringLiteral("Exportar cotización como PDF"));
+        QCOMPARE(
+            contestador.texto,
+            QStringLiteral("La cotización todavía no se guardó en el libro y no tiene número."));
+        const QString numero = Anio() + QStringLiteral("-0001");
+        QCOMPARE(propuesto, numero + QStringLiteral(" Metalúrgica Núñez.pdf"));
+        QVERIFY(!modelo->SinGuardar());
+
+        // Saved, it goes out without a question.
+        contestador.Luego([](QWidget& modal) {
+            QVERIFY(qobject_cast<QFileDialog*>(&modal));
+            qobject_cast<QDialog*>(&modal)->reject();
+        });
+        QTest::mouseClick(&Hijo<QPushButton>("botExportarExcel"), Qt::LeftButton);
+        QTRY_VERIFY(contestador.Terminado());
     }
 
     // A price taken from another line stands out, and its tooltip says where it came from.

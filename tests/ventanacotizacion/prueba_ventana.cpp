@@ -101,9 +101,9 @@ private slots:
     }
 
     void botonesSegunHayaLineas() {
-        const QStringList conLineas{"botSubir",       "botBajar",        "botQuitar",
-                                    "botCopiarTabla", "botGuardar",      "botImprimir",
-                                    "botExportarPdf", "botExportarExcel"};
+        const QStringList conLineas{"botSubir",       "botBajar",         "botQuitar",
+                                    "botCopiarTabla", "botGuardar",       "botImprimir",
+                                    "botExportarPdf", "botExportarExcel", "botEnviar"};
         for (const QString& boton : conLineas) {
             QVERIFY2(!Hijo<QPushButton>(boton).isEnabled(), qPrintable(boton));
         }
@@ -703,18 +703,19 @@ private slots:
         for (const char* boton :
              {"botNueva", "botGuardarEnLibro", "botLibro", "botSubir", "botBajar", "botQuitar",
               "botCopiarTabla", "botGuardar", "botAbrir", "botImprimir", "botExportarPdf",
-              "botExportarExcel", "botCerrar"}) {
+              "botExportarExcel", "botEnviar", "botCerrar"}) {
             if (Hijo<QPushButton>(boton).isEnabled()) {
                 botones << QString::fromLatin1(boton);
             }
         }
-        QCOMPARE(botones.size(), 12);
+        QCOMPARE(botones.size(), 13);
         botones << QStringLiteral("qt_tabwidget_tabbar");
         QCOMPARE(recorrido(&Hijo<QComboBox>("comboUnidad")), QStringList({"tabla"}) + botones);
         auto& pestanias = Hijo<QTabWidget>("pestanias");
         pestanias.setCurrentIndex(1);
         const QStringList deLosDatos = recorrido(&Hijo<QLineEdit>("editCliente"));
-        QCOMPARE(deLosDatos.mid(deLosDatos.indexOf("textoObservaciones") + 1), botones);
+        QCOMPARE(deLosDatos.mid(deLosDatos.indexOf("textoObservaciones") + 1),
+                 QStringList({"botVendedor"}) + botones);
         for (const char* campo :
              {"editIdentificacion", "editAtencion", "editReferencia", "editNumero", "editFecha",
               "spinValidez", "comboMoneda", "editIva", "editCorreo", "editPago", "editEntrega"}) {
