@@ -186,6 +186,20 @@ def caja(app, titulo):
     return espera(f"the box {titulo!r}", lambda: ventanas(app).get(titulo))
 
 
+def ventana_con(app, titulo, rol, nombre):
+    """The window titled `titulo` that holds a control of that role and name: a box and the
+    dialog after it may share a title."""
+
+    def lee():
+        ventana = ventanas(app).get(titulo)
+        try:
+            return ventana if ventana is not None and busca(ventana, rol, nombre) else None
+        except Falla:
+            return None
+
+    return espera(f"the window {titulo!r} with {nombre!r}", lee)
+
+
 def comprueba_botones(ventana, esperados):
     """Fails naming the first of the buttons `esperados` that `ventana` lacks. One at a time:
     a file dialog's list holds children that cannot all be walked."""
@@ -346,9 +360,11 @@ def en_castellano(carpeta):
         anota("Guardar… opened Qt's file dialog in Spanish: Ver en:, Guardar, Cancelar")
         cotiza_por_pieza_con_cortes(app, cotizacion, carpeta)
         guarda_y_reabre_del_libro(app, cotizacion)
+        cotizacion_nueva(app, cotizacion)
         clic(busca(cotizacion, pyatspi.ROLE_PUSH_BUTTON, nombre="Cerrar"))
         espera("the quote window closed", lambda: "Cotización" not in ventanas(app))
         pesa_un_perfil(app, ventana)
+        guarda_la_segunda(app, ventana)
 
         sale(ventana)
         sin_guardar = caja(app, "Cotización sin guardar")
@@ -403,7 +419,12 @@ def cotiza_por_pieza_con_cortes(app, cotizacion, carpeta):
 
     pdf = os.path.join(carpeta, "cotizacion.pdf")
     clic(busca(cotizacion, pyatspi.ROLE_PUSH_BUTTON, nombre="Exportar PDF…"))
-    caja(app, "Exportar cotización como PDF")
+    # A quote never saved in the book has no number yet: the question offers to save it first.
+    titulo = "Exportar cotización como PDF"
+    clic(busca(ventana_con(app, titulo, pyatspi.ROLE_PUSH_BUTTON, "Seguir sin número"),
+               pyatspi.ROLE_PUSH_BUTTON, nombre="Seguir sin número"))
+    ventana_con(app, titulo, pyatspi.ROLE_LABEL, "Ver en:")
+    anota("exporting a quote without a number asked first; Seguir sin número went on")
     escribe(pdf)
     pulsa("Return")
     espera("the PDF written", lambda: os.path.exists(pdf))
@@ -458,6 +479,49 @@ def guarda_y_reabre_del_libro(app, cotizacion):
     espera("the changed total", lambda: total.name, lambda t: t != "49,01 USD")
 
 
+def cotizacion_nueva(app, cotizacion):
+    """Starts a second quote with "Nueva cotización", letting the first one's change go: an
+    empty quote without a number."""
+    clic(busca(cotizacion, pyatspi.ROLE_PUSH_BUTTON, nombre="Nueva cotización"))
+    sin_guardar = caja(app, "Cotización sin guardar")
+    clic(busca(sin_guardar, pyatspi.ROLE_PUSH_BUTTON, nombre="No guardar"))
+    estado = busca(cotizacion, pyatspi.ROLE_LABEL, descripcion="Estado en el libro de cotizaciones")
+    espera("a new quote", lambda: estado.name, lambda e: e.startswith("Cotización nueva:"))
+    total = busca(cotizacion, pyatspi.ROLE_LABEL, descripcion="Peso total")
+    espera("an empty quote", lambda: total.name, lambda t: t == "0,000 Kg")
+    anota("Nueva cotización, after No guardar: an empty quote without a number")
+
+
+def guarda_la_segunda(app, ventana):
+    """Saves the second quote, the profile weighed before its one line, with Ctrl+S as the next
+    number, and sees both in the book window, the first with its total as it was saved; then
+    changes it, for the program's end to ask about."""
+    clic(busca(ventana, pyatspi.ROLE_LABEL, nombre="Resultado"))
+    pulsa("ctrl+t")
+    cotizacion = espera("the quote window", lambda: ventanas(app).get("Cotización"))
+    pulsa("ctrl+s")
+    anio = time.strftime("%Y")
+    estado = busca(cotizacion, pyatspi.ROLE_LABEL, descripcion="Estado en el libro de cotizaciones")
+    espera("the second quote saved", lambda: estado.name,
+           lambda e: e == f"Guardada en el libro como {anio}-0002.")
+    pulsa("ctrl+b")
+    libro = espera("the book window", lambda: ventanas(app).get("Libro de cotizaciones"))
+    llena(libro, "Buscar", f"{anio}-000")
+    lista = busca(libro, pyatspi.ROLE_TABLE, nombre="Cotizaciones del libro")
+    filas = lambda: sorted(
+        tuple(lista.queryTable().getAccessibleAt(fila, columna).name for columna in (0, 6))
+        for fila in range(lista.queryTable().nRows))
+    espera("both quotes in the book", filas,
+           lambda f: len(f) == 2 and f[0] == (f"{anio}-0001", "49,01") and f[1][0] == f"{anio}-0002")
+    anota(f"Ctrl+S saved the new quote as {anio}-0002; {anio}-0001 keeps its 49,01")
+    busca(libro, pyatspi.ROLE_PUSH_BUTTON, nombre="Cerrar").queryAction().doAction(0)
+    espera("the book window closed", lambda: "Libro de cotizaciones" not in ventanas(app))
+    tabla = busca(cotizacion, pyatspi.ROLE_TABLE, nombre="Líneas de la cotización")
+    teclea_en_celda(tabla, 0, CORTES, "1")
+    clic(busca(cotizacion, pyatspi.ROLE_PUSH_BUTTON, nombre="Cerrar"))
+    espera("the quote window closed", lambda: "Cotización" not in ventanas(app))
+
+
 # The profiles window's lists, by their descriptions.
 TIPO_DE_PERFIL = "Tipo de perfil; los tubos dicen cómo se terminaron, que fija sus radios"
 MEDIDA_DE_PERFIL = "«A medida» para teclear las dimensiones, o una medida de la tabla"
@@ -491,8 +555,8 @@ def pesa_un_perfil(app, ventana):
     pulsa("ctrl+t")
     cotizacion = espera("the quote window", lambda: ventanas(app).get("Cotización"))
     total = busca(cotizacion, pyatspi.ROLE_LABEL, descripcion="Peso total")
-    espera("the quote's total weight", lambda: total.name, lambda t: t == "29,895 Kg")
-    anota("Agregar a la cotización: the quote weighs 8,100 + 21,795 = 29,895 Kg")
+    espera("the quote's total weight", lambda: total.name, lambda t: t == "21,795 Kg")
+    anota("Agregar a la cotización: the new quote weighs the profile's 21,795 Kg")
     clic(busca(cotizacion, pyatspi.ROLE_PUSH_BUTTON, nombre="Cerrar"))
     espera("the quote window closed", lambda: "Cotización" not in ventanas(app))
 
