@@ -4,7 +4,7 @@
 set -euo pipefail
 
 paquetes=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config ccache
     qt6-base-dev libgl-dev qt6-translations-l10n
     libxlsxwriter-dev
     libsqlite3-dev libpq-dev postgresql
