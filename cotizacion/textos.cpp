@@ -170,11 +170,9 @@ std::u16string Celda(const Cotizacion& cotizacion, std::size_t fila, Columna col
     const LineaCotizacion& linea = cotizacion.Linea(fila);
     // A price the line keeps with "." and the currency's decimals, or none.
     const auto precio = [&](const std::u16string& texto) -> std::u16string {
-        if (texto.empty() || agrupador == 0) {
-            return ConSeparador(texto, separador);
-        }
-        return numeros::Decimal::Lee(texto, u'.')
-            ->Texto(cotizacion.Decimales(), separador, agrupador);
+        const auto valor = agrupador == 0 ? std::nullopt : numeros::Decimal::Lee(texto, u'.');
+        return valor ? valor->Texto(cotizacion.Decimales(), separador, agrupador)
+                     : ConSeparador(texto, separador);
     };
     switch (columna) {
         case Columna::Numero:
