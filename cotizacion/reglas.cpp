@@ -185,11 +185,19 @@ std::u16string ConsejoSeparador(std::u16string_view texto, char16_t separador, c
     if (agrupador == 0 || agrupador == separador) {
         return {};
     }
-    // Settings that group with a space take any of the spaces (numeros::LeeEscrito).
+    // A number once its grouping characters are taken out, those of a setting that groups with
+    // a space being any of the spaces (numeros::LeeEscrito), has them out of place.
     constexpr std::u16string_view Espacios = u" \u00A0\u202F";
     const bool conEspacios = Espacios.find(agrupador) != std::u16string_view::npos;
-    if (texto.find_first_of(conEspacios ? Espacios : std::u16string_view(&agrupador, 1)) ==
-        std::u16string_view::npos) {
+    const std::u16string_view agrupadores =
+        conEspacios ? Espacios : std::u16string_view(&agrupador, 1);
+    std::u16string sinAgrupar;
+    for (const char16_t caracter : texto) {
+        if (agrupadores.find(caracter) == std::u16string_view::npos) {
+            sinAgrupar += caracter;
+        }
+    }
+    if (sinAgrupar.size() == texto.size() || !numeros::LeeEscrito(sinAgrupar, separador)) {
         return {};
     }
     return u"separe los miles con " +

@@ -104,9 +104,9 @@ std::optional<Rechazo> RevisaGramos(double gramos);
 std::u16string Explicacion(Rechazo rechazo, std::u16string_view valor);
 
 // For a text that is not a number but would read with the other decimal separator, the advice
-// to use `separador` ("use «,» como separador decimal"); for one that holds the thousands
-// separator `agrupador` (0: none taken) out of place, the advice to group in threes ("separe los
-// miles con «.» en grupos de tres cifras"); empty otherwise.
+// to use `separador` ("use «,» como separador decimal"); for one that would read without the
+// thousands separator `agrupador` it holds out of place (0: none taken), the advice to group in
+// threes ("separe los miles con «.» en grupos de tres cifras"); empty otherwise.
 std::u16string ConsejoSeparador(std::u16string_view texto, char16_t separador,
                                 char16_t agrupador = 0);
 

@@ -315,6 +315,7 @@ TEST(Cotizacion, ElConsejoNombraElSeparadorQueFalta) {
               u"separe los miles con un espacio en grupos de tres cifras");
     EXPECT_EQ(ConsejoSeparador(u"1.234,5", u',', u'.'), u"");
     EXPECT_EQ(ConsejoSeparador(u"doce", u',', u'.'), u"");
+    EXPECT_EQ(ConsejoSeparador(u"doce mil ", u',', u'\u00A0'), u"");
     // Where no thousands separator is taken there is no advice about thousands.
     EXPECT_EQ(ConsejoSeparador(u"1.23,5", u','), u"");
 }
