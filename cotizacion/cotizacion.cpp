@@ -1,6 +1,7 @@
 #include "cotizacion/cotizacion.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "cotizacion/moneda.h"
@@ -18,8 +19,25 @@ Decimal Valor(const std::u16string& texto) {
 }
 
 // A unit's factor as the decimal the distributor wrote, the shortest that reads back as it.
-Decimal FactorPeso(int unidad) {
-    return Decimal::DeDouble(numeros::FactorPeso[static_cast<std::size_t>(unidad)]);
+const Decimal& FactorPeso(int unidad) {
+    static const std::array<Decimal, numeros::CantUnidadesPeso> factores = [] {
+        std::array<Decimal, numeros::CantUnidadesPeso> decimales;
+        std::ranges::transform(numeros::FactorPeso, decimales.begin(), Decimal::DeDouble);
+        return decimales;
+    }();
+    return factores[static_cast<std::size_t>(unidad)];
+}
+
+// Metres in one length unit, likewise: its millimetres over 1000.
+const Decimal& MetrosPorUnidad(int unidad) {
+    static const std::array<Decimal, numeros::CantUnidades> factores = [] {
+        std::array<Decimal, numeros::CantUnidades> decimales;
+        std::ranges::transform(numeros::FactorUnidad, decimales.begin(), [](double milimetros) {
+            return Decimal::DeDouble(milimetros).PorPotenciaDeDiez(-3);
+        });
+        return decimales;
+    }();
+    return factores[static_cast<std::size_t>(unidad)];
 }
 
 // What a line's price is per, exactly: its weight in weight unit row `unidadPeso` (the grams
@@ -36,10 +54,7 @@ Decimal CantidadDeBase(const LineaCotizacion& linea, int unidadPeso) {
             if (!TieneLargo(linea)) {
                 return Decimal();
             }
-            return Valor(linea.medidas[2]) *
-                   Decimal::DeDouble(
-                       numeros::FactorUnidad[static_cast<std::size_t>(linea.unidades[2])])
-                       .PorPotenciaDeDiez(-3) *
+            return Valor(linea.medidas[2]) * MetrosPorUnidad(linea.unidades[2]) *
                    Valor(linea.piezas);
     }
     return Decimal();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "numeros/numeros.h"
@@ -75,7 +76,11 @@ std::string Cifras(const mpz_t numero) {
 Decimal::Decimal() : coeficiente(std::make_unique<Entero>()) {}
 
 Decimal::Decimal(std::int64_t entero) : Decimal() {
-    mpz_set_str(coeficiente->valor, std::to_string(entero).c_str(), 10);
+    if (entero >= std::numeric_limits<long>::min() && entero <= std::numeric_limits<long>::max()) {
+        mpz_set_si(coeficiente->valor, static_cast<long>(entero));
+    } else {  // beyond a 32-bit long, as on Windows
+        mpz_set_str(coeficiente->valor, std::to_string(entero).c_str(), 10);
+    }
 }
 
 Decimal::Decimal(const Decimal& otro)
@@ -160,7 +165,19 @@ Decimal Decimal::PorPotenciaDeDiez(std::int64_t potencia) const {
 }
 
 Decimal Decimal::Cuenta(int decimales) const {
-    return CuentaDelCociente(Decimal(1), decimales);
+    const std::int64_t potencia = exponente + decimales;
+    Decimal cuenta = *this;
+    cuenta.exponente = 0;
+    if (potencia >= 0) {
+        PorDiezA(cuenta.coeficiente->valor, potencia);
+    } else {
+        mpz_t divisor;
+        mpz_init(divisor);
+        PotenciaDeDiez(divisor, -potencia);
+        CocienteRedondeado(cuenta.coeficiente->valor, coeficiente->valor, divisor);
+        mpz_clear(divisor);
+    }
+    return cuenta;
 }
 
 Decimal Decimal::CuentaDelCociente(const Decimal& divisor, int decimales) const {
