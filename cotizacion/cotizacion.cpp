@@ -1,25 +1,72 @@
 #include "cotizacion/cotizacion.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "cotizacion/moneda.h"
-#include "numeros/numeros.h"
+#include "numeros/decimal.h"
 #include "numeros/unidades.h"
-#include "sistema/precision.h"
 
 namespace cotizacion {
 namespace {
 
+using numeros::Decimal;
+
+// A number the line keeps with ".", exactly, or zero for an empty one.
+Decimal Valor(const std::u16string& texto) {
+    return texto.empty() ? Decimal() : Decimal::Lee(texto, u'.').value_or(Decimal());
+}
+
+// A unit's factor as the decimal the distributor wrote, the shortest that reads back as it.
+const Decimal& FactorPeso(int unidad) {
+    static const std::array<Decimal, numeros::CantUnidadesPeso> factores = [] {
+        std::array<Decimal, numeros::CantUnidadesPeso> decimales;
+        std::ranges::transform(numeros::FactorPeso, decimales.begin(), Decimal::DeDouble);
+        return decimales;
+    }();
+    return factores[static_cast<std::size_t>(unidad)];
+}
+
+// Metres in one length unit, likewise: its millimetres over 1000.
+const Decimal& MetrosPorUnidad(int unidad) {
+    static const std::array<Decimal, numeros::CantUnidades> factores = [] {
+        std::array<Decimal, numeros::CantUnidades> decimales;
+        std::ranges::transform(numeros::FactorUnidad, decimales.begin(), [](double milimetros) {
+            return Decimal::DeDouble(milimetros).PorPotenciaDeDiez(-3);
+        });
+        return decimales;
+    }();
+    return factores[static_cast<std::size_t>(unidad)];
+}
+
+// What a line's price is per, exactly: its weight in weight unit row `unidadPeso` (the grams
+// the calculation gave, as their shortest decimal, times the unit's factor), its pieces, or its
+// metres (the length as typed times its unit's millimetres, over 1000, times the pieces). Zero
+// per metre for a shape without a length.
+Decimal CantidadDeBase(const LineaCotizacion& linea, int unidadPeso) {
+    switch (linea.base) {
+        case Base::Peso:
+            return Decimal::DeDouble(linea.gramos) * FactorPeso(unidadPeso);
+        case Base::Pieza:
+            return Valor(linea.piezas);
+        case Base::Metro:
+            if (!TieneLargo(linea)) {
+                return Decimal();
+            }
+            return Valor(linea.medidas[2]) * MetrosPorUnidad(linea.unidades[2]) *
+                   Valor(linea.piezas);
+    }
+    return Decimal();
+}
+
 // A price per unit of weight row `de` as the price per unit of row `a` that gives the same
-// amount for the same grams.
+// amount for the same grams: price x factor of `de` / factor of `a`, rounded once.
 std::variant<std::u16string, Rechazo> PrecioEnUnidad(const std::u16string& precio, int de, int a,
                                                      int decimales) {
-    const sistema::PrecisionExtendida precision;
-    const long double porUnidad = *numeros::LeeNumero(precio, u'.');
-    return PrecioRedondeado(porUnidad * numeros::FactorPeso[static_cast<std::size_t>(de)] /
-                                numeros::FactorPeso[static_cast<std::size_t>(a)],
-                            decimales);
+    const Decimal cuenta =
+        (Valor(precio) * FactorPeso(de)).CuentaDelCociente(FactorPeso(a), decimales);
+    return PrecioExacto(cuenta.PorPotenciaDeDiez(-decimales), decimales);
 }
 
 // Moves a value that was read into `destino`, or gives why it was refused.
@@ -30,11 +77,6 @@ std::optional<Rechazo> Toma(std::variant<T, Rechazo> leido, T& destino) {
     }
     destino = std::move(std::get<T>(leido));
     return std::nullopt;
-}
-
-// A number the line keeps with ".", or zero for an empty one.
-long double Valor(const std::u16string& texto) {
-    return texto.empty() ? 0 : *numeros::LeeNumero(texto, u'.');
 }
 
 }  // namespace
@@ -49,24 +91,18 @@ std::chrono::year_month_day DatosCotizacion::ValidaHasta() const {
 Cotizacion::Cotizacion(int unidadPeso) : unidadPeso(unidadPeso) {}
 
 std::variant<Cotizacion::Fila, Rechazo> Cotizacion::Calcula(LineaCotizacion linea) const {
-    const sistema::PrecisionExtendida precision;
     Fila fila;
     fila.peso = calculo::GramosEnUnidad(linea.gramos, unidadPeso).value_or(0);
     if (!linea.precio.empty()) {
-        long double cantidad = fila.peso;
-        if (linea.base == Base::Pieza) {
-            cantidad = Valor(linea.piezas);
-        } else if (linea.base == Base::Metro) {
-            cantidad = Metros(linea).value_or(0);
-        }
-        const long double bruto =
-            cantidad * Valor(linea.precio) + Valor(linea.cortes) * Valor(linea.precioCorte);
-        const long double importe =
-            numeros::CuentaEnUltimaCifra(bruto * (100 - Valor(linea.descuento)) / 100, decimales);
-        if (!(importe < CuentaMaxima)) {
+        const Decimal bruto = CantidadDeBase(linea, unidadPeso) * Valor(linea.precio) +
+                              Valor(linea.cortes) * Valor(linea.precioCorte);
+        const Decimal importe = (bruto * (Decimal(100) - Valor(linea.descuento)))
+                                    .PorPotenciaDeDiez(-2)
+                                    .Cuenta(decimales);
+        if (!(importe.ComoLongDouble() < CuentaMaxima)) {
             return Rechazo{Dato::Precio, Motivo::ImporteDemasiadoGrande};
         }
-        fila.importe = importe;
+        fila.importe = importe.ComoLongDouble();
     }
     fila.linea = std::move(linea);
     return fila;
@@ -108,21 +144,61 @@ Resultado Cotizacion::FijaDatos(DatosCotizacion nuevos) {
     if (nuevos.validezDias < 1 || nuevos.validezDias > ValidezMaxima) {
         return Rechazo{Dato::Validez, Motivo::FueraDeRango};
     }
-    if (*decimalesNuevos == decimales) {
-        datos = std::move(nuevos);
-        return {};
+    if (*decimalesNuevos != decimales) {
+        // The prices' numbers in the new currency's decimals, kept only if every line stands.
+        auto cambiada = EnMoneda(nuevos.moneda, std::nullopt, u'.');
+        if (const auto* rechazo = std::get_if<Rechazo>(&cambiada)) {
+            return *rechazo;
+        }
+        *this = std::move(std::get<Cotizacion>(cambiada));
     }
-    // The lines again in the new currency's decimals, kept only if every one stands.
-    Cotizacion cambiada(unidadPeso);
-    cambiada.decimales = *decimalesNuevos;
-    for (const Fila& fila : filas) {
-        if (const auto agregada = cambiada.Agrega(fila.linea); !agregada) {
-            return agregada;
+    datos = std::move(nuevos);
+    return {};
+}
+
+std::variant<Cotizacion, Rechazo> Cotizacion::EnMoneda(std::u16string moneda,
+                                                       std::optional<std::u16string_view> tasa,
+                                                       char16_t separador,
+                                                       char16_t agrupador) const {
+    const auto decimalesNuevos = DecimalesDeMoneda(moneda);
+    if (!decimalesNuevos) {
+        return Rechazo{Dato::Moneda, Motivo::NoEsMoneda};
+    }
+    std::optional<Decimal> porUnidad;
+    if (tasa) {
+        porUnidad = Decimal::Lee(*tasa, separador, agrupador);
+        if (!porUnidad) {
+            return Rechazo{Dato::Tasa, Motivo::NoEsNumero};
+        }
+        if (porUnidad->Signo() <= 0) {
+            return Rechazo{Dato::Tasa, Motivo::NoPositivo};
         }
     }
-    cambiada.datos = std::move(nuevos);
-    *this = std::move(cambiada);
-    return {};
+    Cotizacion enMoneda(unidadPeso);
+    enMoneda.datos = datos;
+    enMoneda.datos.moneda = std::move(moneda);
+    enMoneda.decimales = *decimalesNuevos;
+    const auto convierte = [&](std::u16string& precio, Dato dato) -> std::optional<Rechazo> {
+        if (precio.empty()) {
+            return std::nullopt;
+        }
+        const Decimal valor = porUnidad ? Valor(precio) * *porUnidad : Valor(precio);
+        return Toma(PrecioExacto(valor, enMoneda.decimales, dato), precio);
+    };
+    for (const Fila& fila : filas) {
+        LineaCotizacion linea = fila.linea;
+        if (const auto rechazo = convierte(linea.precio, Dato::Precio)) {
+            return *rechazo;
+        }
+        if (const auto rechazo = convierte(linea.precioCorte, Dato::PrecioCorte)) {
+            return *rechazo;
+        }
+        if (const auto rechazo =
+                Toma(enMoneda.Calcula(std::move(linea)), enMoneda.filas.emplace_back())) {
+            return *rechazo;
+        }
+    }
+    return enMoneda;
 }
 
 bool Cotizacion::RedondeaPrecios(std::u16string_view moneda) const {
@@ -133,7 +209,7 @@ bool Cotizacion::RedondeaPrecios(std::u16string_view moneda) const {
         }
         const auto redondeado = LeePrecio(precio, u'.', otros);
         const auto* texto = std::get_if<std::u16string>(&redondeado);
-        return !texto || *numeros::LeeNumero(*texto, u'.') != *numeros::LeeNumero(precio, u'.');
+        return !texto || Valor(*texto) != Valor(precio);
     };
     return std::any_of(filas.begin(), filas.end(), [&](const Fila& fila) {
         return cambia(fila.linea.precio) || cambia(fila.linea.precioCorte);
@@ -208,11 +284,14 @@ Resultado Cotizacion::Cambia(std::size_t fila, Dato dato, Cambio cambio) {
     return {};
 }
 
-Resultado Cotizacion::FijaPrecio(std::size_t fila, std::u16string_view texto, char16_t separador) {
+Resultado Cotizacion::FijaPrecio(std::size_t fila, std::u16string_view texto, char16_t separador,
+                                 char16_t agrupador) {
     const bool vacio = texto.find_first_not_of(u' ') == std::u16string_view::npos;
     return Cambia(fila, Dato::Precio, [&](LineaCotizacion& linea) {
         linea.precio.clear();
-        return vacio ? std::nullopt : Toma(LeePrecio(texto, separador, decimales), linea.precio);
+        return vacio ? std::nullopt
+                     : Toma(LeePrecio(texto, separador, decimales, Dato::Precio, agrupador),
+                            linea.precio);
     });
 }
 
@@ -238,13 +317,14 @@ Resultado Cotizacion::FijaCortes(std::size_t fila, std::u16string_view texto, ch
 }
 
 Resultado Cotizacion::FijaPrecioCorte(std::size_t fila, std::u16string_view texto,
-                                      char16_t separador) {
+                                      char16_t separador, char16_t agrupador) {
     return Cambia(fila, Dato::PrecioCorte, [&](LineaCotizacion& linea) -> std::optional<Rechazo> {
         linea.precioCorte.clear();
         if (texto.find_first_not_of(u' ') == std::u16string_view::npos) {
             return std::nullopt;
         }
-        return Toma(LeePrecio(texto, separador, decimales, Dato::PrecioCorte), linea.precioCorte);
+        return Toma(LeePrecio(texto, separador, decimales, Dato::PrecioCorte, agrupador),
+                    linea.precioCorte);
     });
 }
 
@@ -291,7 +371,6 @@ void Cotizacion::Baja(std::size_t fila) {
 }
 
 Totales Cotizacion::Suma() const {
-    const sistema::PrecisionExtendida precision;
     Totales totales;
     for (const Fila& fila : filas) {
         totales.peso += fila.peso;
@@ -301,7 +380,10 @@ Totales Cotizacion::Suma() const {
             ++totales.sinPrecio;
         }
     }
-    totales.iva = numeros::CuentaEnUltimaCifra(totales.subtotal * Valor(datos.iva) / 100, 0);
+    totales.iva = (Decimal::DeEntero(totales.subtotal) * Valor(datos.iva))
+                      .PorPotenciaDeDiez(-2)
+                      .Cuenta(0)
+                      .ComoLongDouble();
     totales.total = totales.subtotal + totales.iva;
     return totales;
 }

@@ -55,7 +55,7 @@ struct Totales {
 
 // What becomes of the prices when the list's weight unit changes.
 enum class Precios {
-    Convertir,  // each price becomes its equivalent per the new unit, rounded to hundredths
+    Convertir,  // each price becomes its equivalent per the new unit, rounded to the currency's
     Mantener,   // each price stays as it is, now per the new unit
 };
 
@@ -71,9 +71,20 @@ public:
     std::variant<Cotizacion, Rechazo> EnUnidad(int unidad, Precios precios) const;
 
     const DatosCotizacion& Datos() const { return datos; }
-    // The quote's header: a currency code, an IVA rate from 0 to 100 and a validity from 1 day
-    // to a year. Prices and amounts are rounded again to the currency's decimals.
+    // The quote's header: an active ISO 4217 code, an IVA rate from 0 to 100 and a validity
+    // from 1 day to a year. Prices keep their numbers, rounded to the new currency's decimals
+    // where it has fewer, and amounts are worked out again in them.
     Resultado FijaDatos(DatosCotizacion nuevos);
+    // The same list in currency `moneda`, an active ISO 4217 code. Without a rate each price keeps
+    // its number, rounded to the new currency's decimals where it has fewer; with one, typed with
+    // `separador` and its thousands grouped by `agrupador` or not (LeePrecio), every price on
+    // every basis and every price per cut becomes the price times the rate (the units of the new
+    // currency one unit of the old is worth), rounded once half away from zero to the new
+    // currency's decimals. Refused for a code that is not ISO 4217, a rate that is not a number
+    // above zero (Dato::Tasa), and a price or amount beyond what a column shows.
+    std::variant<Cotizacion, Rechazo> EnMoneda(std::u16string moneda,
+                                               std::optional<std::u16string_view> tasa,
+                                               char16_t separador, char16_t agrupador = 0) const;
     // The decimals of the quote's currency, which its prices and amounts have.
     int Decimales() const { return decimales; }
     // Whether a price would change with the decimals of currency `moneda`.
@@ -83,8 +94,10 @@ public:
     const LineaCotizacion& Linea(std::size_t fila) const { return filas[fila].linea; }
     // The line's weight in the list's unit, from the grams the calculation gave.
     double Peso(std::size_t fila) const { return filas[fila].peso; }
-    // The line's price on its basis plus its cuts, less its discount, rounded once to the
-    // currency's minor unit half away from zero and counted in it; nothing without a price.
+    // The line's price on its basis plus its cuts, less its discount, worked out exactly on the
+    // decimals written (the grams as their shortest decimal, the units' factors as the
+    // distributor wrote them), rounded once to the currency's minor unit half away from zero and
+    // counted in it; nothing without a price.
     std::optional<long double> Importe(std::size_t fila) const { return filas[fila].importe; }
     // Whether a line has a price per weight, which a change of weight unit concerns.
     bool TienePreciosPorPeso() const;
@@ -94,13 +107,16 @@ public:
     // Whether Agrega would take the line.
     Resultado Admite(const LineaCotizacion& linea) const;
 
-    // The values typed into a line's cells, with the user's decimal separator. An empty price
-    // takes the price away, an empty price per cut the cuts' charge; the pieces work the weight
-    // out again from what the line holds.
-    Resultado FijaPrecio(std::size_t fila, std::u16string_view texto, char16_t separador);
+    // The values typed into a line's cells, with the user's decimal separator; the prices may
+    // group their thousands by the user's `agrupador` (0: none; LeePrecio). An empty price takes
+    // the price away, an empty price per cut the cuts' charge; the pieces work the weight out
+    // again from what the line holds.
+    Resultado FijaPrecio(std::size_t fila, std::u16string_view texto, char16_t separador,
+                         char16_t agrupador = 0);
     Resultado FijaPiezas(std::size_t fila, std::u16string_view texto, char16_t separador);
     Resultado FijaCortes(std::size_t fila, std::u16string_view texto, char16_t separador);
-    Resultado FijaPrecioCorte(std::size_t fila, std::u16string_view texto, char16_t separador);
+    Resultado FijaPrecioCorte(std::size_t fila, std::u16string_view texto, char16_t separador,
+                              char16_t agrupador = 0);
     Resultado FijaDescuento(std::size_t fila, std::u16string_view texto, char16_t separador);
     // One of the line's bases (BasesDe); the price stays as it is.
     Resultado FijaBase(std::size_t fila, Base base);

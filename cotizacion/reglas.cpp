@@ -1,13 +1,19 @@
 #include "cotizacion/reglas.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "numeros/decimal.h"
 #include "numeros/numeros.h"
 #include "sistema/precision.h"
 
 namespace cotizacion {
 
 namespace {
+
+// CuentaMaxima as the whole number it is.
+constexpr std::int64_t CuentaEntera = 1'000'000'000'000'000;
+static_assert(CuentaEntera == CuentaMaxima);
 
 // A whole number from `minimo` typed with `separador`, as its digits.
 std::variant<std::u16string, Rechazo> LeeCuenta(std::u16string_view texto, char16_t separador,
@@ -52,27 +58,36 @@ std::variant<std::u16string, Rechazo> PrecioRedondeado(long double precio, int d
     return numeros::MuestraNumero(cuenta / std::pow(10.0L, decimales), 0, decimales, u'.');
 }
 
+std::variant<std::u16string, Rechazo> PrecioExacto(const numeros::Decimal& precio, int decimales,
+                                                   Dato dato) {
+    if (precio.Signo() < 0) {
+        return Rechazo{dato, Motivo::Negativo};
+    }
+    if (!(precio.Cuenta(decimales) < numeros::Decimal(CuentaEntera))) {
+        return Rechazo{dato, Motivo::DemasiadoGrande};
+    }
+    return precio.Texto(decimales, u'.');
+}
+
 std::variant<std::u16string, Rechazo> LeePrecio(std::u16string_view texto, char16_t separador,
-                                                int decimales, Dato dato) {
-    const auto precio = numeros::LeeNumero(texto, separador);
+                                                int decimales, Dato dato, char16_t agrupador) {
+    const auto precio = numeros::Decimal::Lee(texto, separador, agrupador);
     if (!precio) {
         return Rechazo{dato, Motivo::NoEsNumero};
     }
-    return PrecioRedondeado(*precio, decimales, dato);
+    return PrecioExacto(*precio, decimales, dato);
 }
 
 std::variant<std::u16string, Rechazo> LeePorcentaje(std::u16string_view texto, char16_t separador,
                                                     Dato dato) {
-    const sistema::PrecisionExtendida precision;
-    const auto porcentaje = numeros::LeeNumero(texto, separador);
+    const auto porcentaje = numeros::Decimal::Lee(texto, separador);
     if (!porcentaje) {
         return Rechazo{dato, Motivo::NoEsNumero};
     }
-    if (*porcentaje < 0 || *porcentaje > 100) {
+    if (porcentaje->Signo() < 0 || *porcentaje > numeros::Decimal(100)) {
         return Rechazo{dato, Motivo::FueraDeRango};
     }
-    std::u16string cifras =
-        numeros::MuestraNumero(numeros::CuentaEnUltimaCifra(*porcentaje, 2) / 100, 0, 2, u'.');
+    std::u16string cifras = porcentaje->Texto(2, u'.');
     cifras.erase(cifras.find_last_not_of(u'0') + 1);
     if (cifras.back() == u'.') {
         cifras.pop_back();
@@ -123,8 +138,15 @@ std::u16string Explicacion(Rechazo rechazo, std::u16string_view valor) {
         case Dato::Validez:
             texto = u"la validez";
             break;
+        case Dato::Tasa:
+            texto = u"la tasa de cambio";
+            break;
     }
     texto.append(u" «").append(valor).append(u"» ");
+    if (rechazo.dato == Dato::Tasa &&
+        (rechazo.motivo == Motivo::NoEsNumero || rechazo.motivo == Motivo::NoPositivo)) {
+        return texto + u"debe ser un número mayor que 0";
+    }
     switch (rechazo.motivo) {
         case Motivo::NoEsNumero:
             return texto + u"no es un número";
@@ -145,19 +167,42 @@ std::u16string Explicacion(Rechazo rechazo, std::u16string_view valor) {
         case Motivo::PesoDemasiadoGrande:
             return texto + u"da un peso con más cifras de las que muestra la cotización";
         case Motivo::NoEsMoneda:
-            return texto + u"debe ser un código ISO 4217 de tres letras mayúsculas, como USD";
+            return texto + u"no es un código ISO 4217";
         case Motivo::SinLargo:
             return texto + u"solo se ofrece para formas con largo";
     }
     return texto;
 }
 
-std::u16string ConsejoSeparador(std::u16string_view texto, char16_t separador) {
+std::u16string ConsejoSeparador(std::u16string_view texto, char16_t separador, char16_t agrupador) {
     const char16_t otro = separador == u',' ? u'.' : u',';
-    if (numeros::LeeNumero(texto, separador) || !numeros::LeeNumero(texto, otro)) {
+    if (numeros::LeeEscrito(texto, separador, agrupador)) {
         return {};
     }
-    return std::u16string(u"use «") + separador + u"» como separador decimal";
+    if (numeros::LeeEscrito(texto, otro)) {
+        return std::u16string(u"use «") + separador + u"» como separador decimal";
+    }
+    if (agrupador == 0 || agrupador == separador) {
+        return {};
+    }
+    // A number once its grouping characters are taken out, those of a setting that groups with
+    // a space being any of the spaces (numeros::LeeEscrito), has them out of place.
+    constexpr std::u16string_view Espacios = u" \u00A0\u202F";
+    const bool conEspacios = Espacios.find(agrupador) != std::u16string_view::npos;
+    const std::u16string_view agrupadores =
+        conEspacios ? Espacios : std::u16string_view(&agrupador, 1);
+    std::u16string sinAgrupar;
+    for (const char16_t caracter : texto) {
+        if (agrupadores.find(caracter) == std::u16string_view::npos) {
+            sinAgrupar += caracter;
+        }
+    }
+    if (sinAgrupar.size() == texto.size() || !numeros::LeeEscrito(sinAgrupar, separador)) {
+        return {};
+    }
+    return u"separe los miles con " +
+           (conEspacios ? std::u16string(u"un espacio") : std::u16string(u"«") + agrupador + u"»") +
+           u" en grupos de tres cifras";
 }
 
 }  // namespace cotizacion

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <variant>
 
+namespace numeros {
+class Decimal;
+}
+
 namespace cotizacion {
 
 // The value a quote refused, and why.
@@ -22,7 +26,8 @@ enum class Dato {
     Base,
     Moneda,
     Iva,
-    Validez
+    Validez,
+    Tasa,  // the exchange rate of a change of currency
 };
 enum class Motivo {
     NoEsNumero,
@@ -33,7 +38,7 @@ enum class Motivo {
     DemasiadoGrande,         // more figures than its column shows
     ImporteDemasiadoGrande,  // a price whose amount has more figures than its column shows
     PesoDemasiadoGrande,     // pieces whose weight has more figures than its column shows
-    NoEsMoneda,              // not three capital letters
+    NoEsMoneda,              // not an active ISO 4217 code
     SinLargo,                // a price per metre for a shape without a length
 };
 struct Rechazo {
@@ -68,17 +73,26 @@ std::variant<std::u16string, Rechazo> LeePiezas(std::u16string_view texto, char1
 // The saw cuts typed with `separador`, a whole number from 0, as its digits.
 std::variant<std::u16string, Rechazo> LeeCortes(std::u16string_view texto, char16_t separador);
 
-// A price (`dato` says which) typed with `separador`, rounded to `decimales` decimals half away
-// from zero and kept with "." and that many decimals ("12.5" is "12.50" with two).
+// A price (`dato` says which) typed with `separador`, its thousands grouped by `agrupador` or not
+// (numeros::LeeEscrito; 0: no grouping), rounded exactly to `decimales` decimals half away from
+// zero and kept with "." and that many decimals ("12.5" is "12.50" with two; "1.234,5" under ","
+// and "." is "1234.50").
 std::variant<std::u16string, Rechazo> LeePrecio(std::u16string_view texto, char16_t separador,
-                                                int decimales = 2, Dato dato = Dato::Precio);
+                                                int decimales = 2, Dato dato = Dato::Precio,
+                                                char16_t agrupador = 0);
+
+// An exact price, rounded to `decimales` decimals half away from zero and kept as LeePrecio
+// keeps it; refused below zero or with more figures than its column shows.
+std::variant<std::u16string, Rechazo> PrecioExacto(const numeros::Decimal& precio, int decimales,
+                                                   Dato dato = Dato::Precio);
 
 // A price rounded to `decimales` decimals half away from zero, kept as LeePrecio keeps it.
 std::variant<std::u16string, Rechazo> PrecioRedondeado(long double precio, int decimales = 2,
                                                        Dato dato = Dato::Precio);
 
-// A percentage from 0 to 100 typed with `separador` (`dato` says which), rounded to hundredths
-// half away from zero and kept with "." and only the decimals it needs ("10.50" is "10.5").
+// A percentage from 0 to 100 typed with `separador` (`dato` says which), rounded exactly to
+// hundredths half away from zero and kept with "." and only the decimals it needs ("10.50" is
+// "10.5", "33.333" is "33.33"). Thousands are never grouped in a percentage.
 std::variant<std::u16string, Rechazo> LeePorcentaje(std::u16string_view texto, char16_t separador,
                                                     Dato dato);
 
@@ -90,7 +104,10 @@ std::optional<Rechazo> RevisaGramos(double gramos);
 std::u16string Explicacion(Rechazo rechazo, std::u16string_view valor);
 
 // For a text that is not a number but would read with the other decimal separator, the advice
-// to use `separador` ("use «,» como separador decimal"); empty otherwise.
-std::u16string ConsejoSeparador(std::u16string_view texto, char16_t separador);
+// to use `separador` ("use «,» como separador decimal"); for one that would read without the
+// thousands separator `agrupador` it holds out of place (0: none taken), the advice to group in
+// threes ("separe los miles con «.» en grupos de tres cifras"); empty otherwise.
+std::u16string ConsejoSeparador(std::u16string_view texto, char16_t separador,
+                                char16_t agrupador = 0);
 
 }  // namespace cotizacion

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calculo/tablas.h"
+#include "numeros/decimal.h"
 #include "numeros/exacto.h"
 #include "numeros/numeros.h"
 #include "numeros/unidades.h"
@@ -160,14 +161,25 @@ std::u16string TextoBase(Base base, int unidadPeso) {
     return {};
 }
 
-std::u16string TextoImporte(long double cuenta, int decimales, char16_t separador) {
-    const sistema::PrecisionExtendida precision;
-    return numeros::MuestraNumero(cuenta / std::pow(10.0L, decimales), 0, decimales, separador);
+std::u16string TextoImporte(long double cuenta, int decimales, char16_t separador,
+                            char16_t agrupador) {
+    if (!std::isfinite(cuenta)) {
+        return numeros::MuestraNumero(cuenta, 0, decimales, separador);
+    }
+    return numeros::Decimal::DeEntero(cuenta)
+        .PorPotenciaDeDiez(-decimales)
+        .Texto(decimales, separador, agrupador);
 }
 
 std::u16string Celda(const Cotizacion& cotizacion, std::size_t fila, Columna columna,
-                     char16_t separador) {
+                     char16_t separador, char16_t agrupador) {
     const LineaCotizacion& linea = cotizacion.Linea(fila);
+    // A price the line keeps with "." and the currency's decimals, or none.
+    const auto precio = [&](const std::u16string& texto) -> std::u16string {
+        const auto valor = agrupador == 0 ? std::nullopt : numeros::Decimal::Lee(texto, u'.');
+        return valor ? valor->Texto(cotizacion.Decimales(), separador, agrupador)
+                     : ConSeparador(texto, separador);
+    };
     switch (columna) {
         case Columna::Numero:
             return Entero(fila + 1);
@@ -184,18 +196,19 @@ std::u16string Celda(const Cotizacion& cotizacion, std::size_t fila, Columna col
         case Columna::Peso:
             return numeros::MuestraNumero(cotizacion.Peso(fila), 0, 3, separador);
         case Columna::Precio:
-            return ConSeparador(linea.precio, separador);
+            return precio(linea.precio);
         case Columna::Base:
             return TextoBase(linea.base, cotizacion.UnidadPeso());
         case Columna::Cortes:
             return linea.cortes;
         case Columna::PrecioCorte:
-            return ConSeparador(linea.precioCorte, separador);
+            return precio(linea.precioCorte);
         case Columna::Descuento:
             return ConSeparador(linea.descuento, separador);
         case Columna::Importe: {
             const auto importe = cotizacion.Importe(fila);
-            return importe ? TextoImporte(*importe, cotizacion.Decimales(), separador) : u"";
+            return importe ? TextoImporte(*importe, cotizacion.Decimales(), separador, agrupador)
+                           : u"";
         }
         case Columna::Nota:
             return linea.nota;
@@ -204,9 +217,9 @@ std::u16string Celda(const Cotizacion& cotizacion, std::size_t fila, Columna col
 }
 
 std::u16string CeldaTotal(const Cotizacion& cotizacion, const Totales& totales, FilaTotal fila,
-                          Columna columna, char16_t separador) {
+                          Columna columna, char16_t separador, char16_t agrupador) {
     const auto importe = [&](long double cuenta) {
-        return TextoImporte(cuenta, cotizacion.Decimales(), separador);
+        return TextoImporte(cuenta, cotizacion.Decimales(), separador, agrupador);
     };
     switch (fila) {
         case FilaTotal::Subtotal:
@@ -240,7 +253,8 @@ std::u16string CeldaTotal(const Cotizacion& cotizacion, const Totales& totales, 
     return {};
 }
 
-std::u16string TablaConTabuladores(const Cotizacion& cotizacion, char16_t separador) {
+std::u16string TablaConTabuladores(const Cotizacion& cotizacion, char16_t separador,
+                                   char16_t agrupador) {
     std::u16string tabla;
     const auto agregaFila = [&tabla](auto celda) {
         for (const Columna columna : Columnas) {
@@ -254,12 +268,14 @@ std::u16string TablaConTabuladores(const Cotizacion& cotizacion, char16_t separa
     };
     agregaFila([&](Columna columna) { return Encabezado(columna, cotizacion); });
     for (std::size_t fila = 0; fila < cotizacion.Cantidad(); ++fila) {
-        agregaFila([&](Columna columna) { return Celda(cotizacion, fila, columna, separador); });
+        agregaFila([&](Columna columna) {
+            return Celda(cotizacion, fila, columna, separador, agrupador);
+        });
     }
     const Totales totales = cotizacion.Suma();
     for (const FilaTotal fila : FilasTotales) {
         agregaFila([&](Columna columna) {
-            return CeldaTotal(cotizacion, totales, fila, columna, separador);
+            return CeldaTotal(cotizacion, totales, fila, columna, separador, agrupador);
         });
     }
     return tabla;

@@ -45,8 +45,11 @@ std::u16string EncabezadoPeso(std::u16string_view unidad);
 // What a price is per: "por Kg", "por pieza", "por m".
 std::u16string TextoBase(Base base, int unidadPeso);
 
-// An amount counted in a currency's minor unit, with its `decimales` decimals.
-std::u16string TextoImporte(long double cuenta, int decimales, char16_t separador);
+// An amount counted in a currency's minor unit, with its `decimales` decimals and, with an
+// `agrupador` (0: none), its integer part grouped in threes by it: 491389 with 2 decimals, ","
+// and "." is "4.913,89".
+std::u16string TextoImporte(long double cuenta, int decimales, char16_t separador,
+                            char16_t agrupador = 0);
 
 // The line under a quote's totals, in every form it is given to a customer.
 inline constexpr std::u16string_view AvisoPesosTeoricos =
@@ -60,10 +63,10 @@ std::u16string FechaEnPalabras(std::chrono::year_month_day fecha);
 std::u16string Entero(std::size_t numero);
 
 // A line's cell: the weight by the result's rules without the padding, the prices and the amount
-// with the currency's decimals, the dimensions by the shape's measure names ("Diámetro: 10 mm;
-// Largo: 1 m").
+// with the currency's decimals and their thousands grouped by `agrupador` (0: none), the
+// dimensions by the shape's measure names ("Diámetro: 10 mm; Largo: 1 m").
 std::u16string Celda(const Cotizacion& cotizacion, std::size_t fila, Columna columna,
-                     char16_t separador);
+                     char16_t separador, char16_t agrupador = 0);
 
 // The Medidas cell's text, with a profile's radii only where `radios` (r1, r2, r3) says so.
 std::u16string TextoMedidas(const LineaCotizacion& linea, char16_t separador,
@@ -76,14 +79,16 @@ inline constexpr std::array<FilaTotal, 3> FilasTotales{FilaTotal::Subtotal, Fila
                                                        FilaTotal::Total};
 
 // A total row's cell in the lines' columns: its name in the material's, its numbers in the
-// weight's, price's and amount's; the others empty.
+// weight's, price's and amount's, amounts grouped as Celda groups them; the others empty.
 std::u16string CeldaTotal(const Cotizacion& cotizacion, const Totales& totales, FilaTotal fila,
-                          Columna columna, char16_t separador);
+                          Columna columna, char16_t separador, char16_t agrupador = 0);
 
 // The whole list as tab-separated text with a header row and the total rows, lines ended by
-// CR LF, so that a spreadsheet pastes it into columns: numbers without thousands separators or
-// units. The texts that a spreadsheet would take for a formula go as texts (ComoTexto).
-std::u16string TablaConTabuladores(const Cotizacion& cotizacion, char16_t separador);
+// CR LF, so that a spreadsheet pastes it into columns: numbers without units, and without
+// thousands separators unless `agrupador` (0: none) groups the money columns as Celda does. The
+// texts that a spreadsheet would take for a formula go as texts (ComoTexto).
+std::u16string TablaConTabuladores(const Cotizacion& cotizacion, char16_t separador,
+                                   char16_t agrupador = 0);
 
 // A text a spreadsheet would take for a formula ("=", "+", "-" or "@" first) with "'" before it,
 // and one starting with "'" with another, so that taking one "'" away gives it back.

@@ -101,6 +101,11 @@ std::u16string EnFormaExponencial(const Decimal18& numero, char16_t separador) {
     return texto + u'E' + AUtf16(exponente);
 }
 
+// A space or one of the no-break spaces regional settings group thousands with.
+bool EsEspacioDeMiles(char16_t caracter) {
+    return caracter == u' ' || caracter == u'\u00A0' || caracter == u'\u202F';
+}
+
 std::u16string AlineaALaDerecha(std::u16string texto, int ancho) {
     if (std::ssize(texto) < ancho) {
         texto.insert(0, ancho - texto.size(), u' ');
@@ -110,32 +115,54 @@ std::u16string AlineaALaDerecha(std::u16string texto, int ancho) {
 
 }  // namespace
 
-std::optional<long double> LeeNumero(std::u16string_view texto, char16_t separador) {
-    const sistema::PrecisionExtendida precision;
+std::optional<NumeroEscrito> LeeEscrito(std::u16string_view texto, char16_t separador,
+                                        char16_t agrupador) {
     std::size_t posicion = 0;
     const auto toma = [&](char16_t caracter) {
         const bool coincide = posicion < texto.size() && texto[posicion] == caracter;
         posicion += coincide ? 1 : 0;
         return coincide;
     };
+    const auto esCifra = [&](std::size_t donde) {
+        return donde < texto.size() && texto[donde] >= u'0' && texto[donde] <= u'9';
+    };
     const auto cifra = [&]() -> int {  // the digit at the current position, or -1
-        if (posicion < texto.size() && texto[posicion] >= u'0' && texto[posicion] <= u'9') {
-            return texto[posicion] - u'0';
+        return esCifra(posicion) ? texto[posicion] - u'0' : -1;
+    };
+    const auto esAgrupador = [&](std::size_t donde) {
+        if (agrupador == 0 || agrupador == separador || donde >= texto.size()) {
+            return false;
         }
-        return -1;
+        return texto[donde] == agrupador ||
+               (EsEspacioDeMiles(agrupador) && EsEspacioDeMiles(texto[donde]));
     };
 
     while (toma(u' ')) {
     }
-    const bool negativo = toma(u'-');
-    if (!negativo) {
+    NumeroEscrito numero;
+    numero.negativo = toma(u'-');
+    if (!numero.negativo) {
         toma(u'+');
     }
 
-    std::string cifras;  // every digit typed before the exponent, as one integer
+    std::string& cifras = numero.cifras;  // every digit typed before the exponent
     std::int64_t cifrasDecimales = 0;
     for (; cifra() >= 0; ++posicion) {
         cifras += static_cast<char>('0' + cifra());
+    }
+    // Groups of three digits, each after a grouping character and before no further digit.
+    const std::size_t primerGrupo = cifras.size();
+    bool agrupado = false;
+    while (esAgrupador(posicion) && esCifra(posicion + 1) && esCifra(posicion + 2) &&
+           esCifra(posicion + 3) && !esCifra(posicion + 4)) {
+        cifras.append({static_cast<char>(texto[posicion + 1]),
+                       static_cast<char>(texto[posicion + 2]),
+                       static_cast<char>(texto[posicion + 3])});
+        posicion += 4;
+        agrupado = true;
+    }
+    if (agrupado && (primerGrupo == 0 || primerGrupo > 3 || cifras.front() == '0')) {
+        return std::nullopt;
     }
     const bool conSeparador = toma(separador);
     if (conSeparador) {
@@ -168,12 +195,22 @@ std::optional<long double> LeeNumero(std::u16string_view texto, char16_t separad
     if (posicion != texto.size()) {
         return std::nullopt;
     }
+    numero.exponente = exponente - cifrasDecimales;
+    return numero;
+}
 
-    const long double valor = EnteroPorPotenciaDeDiez(cifras, exponente - cifrasDecimales);
+std::optional<long double> LeeNumero(std::u16string_view texto, char16_t separador,
+                                     char16_t agrupador) {
+    const sistema::PrecisionExtendida precision;
+    const auto escrito = LeeEscrito(texto, separador, agrupador);
+    if (!escrito) {
+        return std::nullopt;
+    }
+    const long double valor = EnteroPorPotenciaDeDiez(escrito->cifras, escrito->exponente);
     if (std::isinf(valor)) {
         return std::nullopt;
     }
-    return negativo ? -valor : valor;
+    return escrito->negativo ? -valor : valor;
 }
 
 double GuardaDouble(long double valor) {

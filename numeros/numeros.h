@@ -4,6 +4,7 @@
 // and give it back.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -16,10 +17,27 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 namespace numeros {
 
-// The number a text holds, in extended precision, or nothing when the text is not a number:
-// leading and trailing spaces, one sign, digits with at most one `separador`, an optional
-// exponent below 500. Never throws.
-std::optional<long double> LeeNumero(std::u16string_view texto, char16_t separador);
+// A number as a text writes it: its sign, every digit before the exponent as one whole number,
+// and the power of ten that whole number stands for ("-12.5e1" is negative, "125" and 0).
+struct NumeroEscrito {
+    bool negativo = false;
+    std::string cifras;  // may be empty, for texts such as "." that write zero
+    std::int64_t exponente = 0;
+};
+
+// The number a text writes, or nothing when the text is not a number: leading and trailing
+// spaces, one sign, digits with at most one `separador`, an optional exponent below 500. With an
+// `agrupador` (0: none), the digits left of the separator may be grouped by it in threes, the
+// first group of one to three digits not starting with 0 ("1.234.567,50", "1.234"); a misplaced
+// one ("1.23,5", "12.34", "0.123") is no number. A no-break space (U+00A0, U+202F) and a space
+// count as the same grouping character. An `agrupador` equal to `separador` is none.
+std::optional<NumeroEscrito> LeeEscrito(std::u16string_view texto, char16_t separador,
+                                        char16_t agrupador = 0);
+
+// The number a text holds by LeeEscrito's rules, in extended precision, or nothing when the text
+// is not a number or is beyond the extended range. Never throws.
+std::optional<long double> LeeNumero(std::u16string_view texto, char16_t separador,
+                                     char16_t agrupador = 0);
 
 // A value too large for a double, or not a number, where a calculation or a catalogue stores one.
 class ErrorDeCalculo : public std::runtime_error {

@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
-# Builds, once per machine, the static SQLite and libpq for 64-bit and 32-bit Windows that the
-# quote book's database links with: Debian's own sqlite3 and postgresql-15 source packages, of the
-# same versions as the Linux libsqlite3-dev and libpq-dev, cross-built with the MinGW-w64 -posix
-# compilers of the project's toolchain files. The result stays in a cache folder outside the clone,
-# keyed by both versions, the toolchain and the options. Prints that folder, which holds
+# Builds, once per machine, the static libraries for 64-bit and 32-bit Windows that the Windows core
+# links with: SQLite and libpq for the quote book's database, and GMP for the exact decimal
+# arithmetic of amounts (numeros/decimal.h). Debian's own sqlite3, postgresql-15 and gmp source
+# packages, of the same versions as the Linux libsqlite3-dev, libpq-dev and libgmp-dev,
+# cross-built with the MinGW-w64 -posix compilers of the project's toolchain files. The result
+# stays in a cache folder outside the clone, keyed by the three versions, the toolchain and the
+# options. Prints that folder, which holds
 # x86_64/include, x86_64/lib, i686/include and i686/lib, on standard output, all else on standard
 # error. With --si-esta it builds nothing, and prints the folder only if they are already built.
 #
 # A program linking libpq.a links after it libpgcommon.a, libpgport.a and the Windows libraries
-# named in <arch>/lib/libpq-enlazar.txt, in that order; libsqlite3.a needs nothing more.
+# named in <arch>/lib/libpq-enlazar.txt, in that order; libsqlite3.a and libgmp.a need nothing
+# more.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 exec 3>&1 1>&2
 
-# tcl's tclsh and the machine's own compiler (setup.sh's g++) write SQLite's single-file source.
+# tcl's tclsh and the machine's own compiler (setup.sh's g++) write SQLite's single-file source;
+# GMP's build scripts are made again by the autotools, as Debian's build does, and run m4.
 "$raiz/scripts/setup.sh" g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix \
-    libsqlite3-dev libpq-dev tcl make
+    libsqlite3-dev libpq-dev libgmp-dev tcl make m4 autoconf automake libtool
 
 version_sqlite=$(dpkg-query -W -f='${source:Version}' libsqlite3-dev)
 version_pq=$(dpkg-query -W -f='${source:Version}' libpq-dev)
+version_gmp=$(dpkg-query -W -f='${source:Version}' libgmp-dev)
 arquitecturas=(x86_64 i686)
 # SQLite as Debian's debian/rules builds it, less the extensions the program does not use (FTS,
 # R-Tree, sessions, loadable extensions, column metadata): thread-safe, serialized by default, and
@@ -39,6 +44,9 @@ opciones_pq=(
     --without-readline --without-zlib --without-icu --without-openssl --without-gssapi
     --without-ldap
 )
+# GMP's static library in portable C: the amounts' numbers have a few dozen digits, where its
+# assembly would gain nothing, and integer results are the same whichever code computes them.
+opciones_gmp=(--disable-shared --enable-static --disable-assembly)
 # libpq's own stand-in for POSIX threads on Windows (pthread-win32.c) defines pthread_mutex_lock
 # and its kin, as the -posix compilers' winpthreads does: a static program with both fails to link
 # ("multiple definition of `pthread_mutex_lock'"). Renamed in libpq alone, whose own they are.
@@ -54,8 +62,9 @@ sistema_pq=(ws2_32 secur32 shell32 advapi32)
 huella=$( (cat "$raiz"/toolchains/mingw-w64*.cmake
     for arquitectura in "${arquitecturas[@]}"; do "$arquitectura-w64-mingw32-gcc-posix" --version; done
     echo "${opciones_sqlite[*]}" "${opciones_pq[*]}" "${renombres[*]}" "${sistema_pq[*]}"
+    echo "${opciones_gmp[*]}"
     ) | sha256sum | cut -c1-12)
-nombre="sqlite3-$version_sqlite-libpq-$version_pq-mingw-w64-$huella"
+nombre="sqlite3-$version_sqlite-libpq-$version_pq-gmp-$version_gmp-mingw-w64-$huella"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/tarelmo/${nombre//[^A-Za-z0-9.+-]/_}"
 prefijo="$cache/instalado"
 if [ -f "$prefijo/.completo" ]; then
@@ -67,20 +76,23 @@ fi
 
 "$raiz/scripts/fuentes-debian.sh"
 
-echo "Building SQLite $version_sqlite and libpq $version_pq for Windows in $cache."
-# Everything but the source is made again from scratch: about eight minutes of processor time, so
-# some five minutes on two free cores.
+echo "Building SQLite $version_sqlite, libpq $version_pq and GMP $version_gmp for Windows in $cache."
+# Everything but the source is made again from scratch: about twelve minutes of processor time, so
+# some eight minutes on two free cores.
 inicio=$SECONDS
 rm -rf "$cache/compilacion" "$prefijo"
 mkdir -p "$cache/fuente" "$cache/compilacion/sqlite3" "$prefijo"
 if [ ! -f "$cache/fuente/.completa" ]; then
     rm -rf "$cache/fuente" && mkdir -p "$cache/fuente"
     (cd "$cache/fuente" && apt-get source --only-source \
-        "sqlite3=$version_sqlite" "postgresql-15=$version_pq")
+        "sqlite3=$version_sqlite" "postgresql-15=$version_pq" "gmp=$version_gmp")
+    # Debian's GMP source leaves the manual out and so needs its configure script made again.
+    (cd "$cache"/fuente/gmp-*/ && autoreconf -fi)
     touch "$cache/fuente/.completa"
 fi
 fuente_sqlite=$(echo "$cache"/fuente/sqlite3-*/)
 fuente_pq=$(echo "$cache"/fuente/postgresql-15-*/)
+fuente_gmp=$(echo "$cache"/fuente/gmp-*/)
 
 # SQLite's single-file source (the "amalgamation"), which Debian's source does not ship: written
 # by its own tools, built for this machine. The configure script predates a Debian patch to
@@ -125,6 +137,14 @@ construye() {
     cp "$fuente_pq"/src/interfaces/libpq/libpq-fe.h "$fuente_pq"/src/interfaces/libpq/libpq-events.h \
         "$fuente_pq"/src/include/postgres_ext.h src/include/pg_config_ext.h "$destino/include/"
     printf '%s\n' "${sistema_pq[@]}" >"$destino/lib/libpq-enlazar.txt"
+
+    # GMP: the C library alone; its C++ layer, tests and demos are not built by default.
+    mkdir -p "$compilacion/gmp"
+    cd "$compilacion/gmp"
+    "$fuente_gmp/configure" --host="$arquitectura-w64-mingw32" CC="$cc" "${opciones_gmp[@]}"
+    make -s -j2
+    cp .libs/libgmp.a "$destino/lib/"
+    cp gmp.h "$destino/include/"
 }
 
 # Both architectures at once, each into its own log: PostgreSQL's configure, a good part of the

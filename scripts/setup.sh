@@ -8,6 +8,7 @@ paquetes=(
     qt6-base-dev libgl-dev qt6-translations-l10n
     libxlsxwriter-dev
     libsqlite3-dev libpq-dev postgresql
+    libgmp-dev
     libgtest-dev
     xvfb xauth fonts-liberation
     poppler-utils libreoffice-calc-nogui

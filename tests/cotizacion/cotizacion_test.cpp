@@ -135,6 +135,8 @@ const ValorRechazado ValoresRechazados[] = {
     {"PiezasQueDanUnMillonDeToneladas", Dato::Piezas, u"2e9", u'.',
      PiezasQue(Motivo::PesoDemasiadoGrande)},
     {"CortesConDecimales", Dato::Cortes, u"1.5", u'.', {Dato::Cortes, Motivo::NoEsEntero}},
+    // Cuts take no thousands separator: "1.000" under "," is not taken for one cut.
+    {"CortesConSeparadorDeMiles", Dato::Cortes, u"1.000", u',', {Dato::Cortes, Motivo::NoEsNumero}},
     {"CortesNegativos", Dato::Cortes, u"-1", u'.', {Dato::Cortes, Motivo::NoEsEntero}},
     {"CortesCuyoImporteNoCabe",
      Dato::Cortes,
@@ -249,6 +251,87 @@ TEST(Cotizacion, UnPrecioTomadoQueDaUnImporteDemasiadoGrandeNoAgregaLaLinea) {
     EXPECT_EQ(cotizacion.Agrega(nueva).rechazo,
               (Rechazo{Dato::Precio, Motivo::ImporteDemasiadoGrande}));
     EXPECT_EQ(cotizacion.Cantidad(), 1u);
+}
+
+// A price typed under a regional setting with its decimal and thousands separators, and the price
+// kept, or why it is refused.
+struct PrecioAgrupado {
+    const char* nombre;
+    std::u16string texto;
+    char16_t separador;
+    char16_t agrupador;
+    std::u16string guardado;  // empty when refused as not a number
+};
+
+void PrintTo(const PrecioAgrupado& fila, std::ostream* salida) {
+    *salida << fila.nombre << ": " << Entrecomillado(fila.texto);
+}
+
+const PrecioAgrupado PreciosAgrupados[] = {
+    {"MilesComoEnArgentina", u"1.234,5", u',', u'.', u"1234.50"},
+    {"MillonesComoEnArgentina", u"1.234.567,891", u',', u'.', u"1234567.89"},
+    // As a spreadsheet in Argentina reads it: a thousand two hundred and thirty-four.
+    {"SoloMiles", u"1.234", u',', u'.', u"1234.00"},
+    {"SinAgrupar", u"1234,5", u',', u'.', u"1234.50"},
+    {"MilesComoEnEstadosUnidos", u"1,234.5", u'.', u',', u"1234.50"},
+    {"EspacioDuroComoEnFrancia", u"1\u202F234,5", u',', u'\u202F', u"1234.50"},
+    {"EspacioTecleadoComoEnFrancia", u"1 234,5", u',', u'\u00A0', u"1234.50"},
+    {"GrupoMalPuesto", u"1.23,5", u',', u'.', u""},
+    {"PuntoDecimalEnArgentina", u"12.34", u',', u'.', u""},
+    {"CeroDelanteDeLosMiles", u"0.500", u',', u'.', u""},
+    {"SinSeparadorDeMilesDado", u"1.234", u',', 0, u""},
+};
+
+class PrecioConMiles : public testing::TestWithParam<PrecioAgrupado> {};
+
+TEST_P(PrecioConMiles, SeLeeSoloConLosMilesBienPuestos) {
+    const PrecioAgrupado& fila = GetParam();
+    Cotizacion cotizacion(Kg);
+    ASSERT_TRUE(cotizacion.Agrega(LineaDeGramos(1000)));
+    const Resultado precio = cotizacion.FijaPrecio(0, fila.texto, fila.separador, fila.agrupador);
+    const Resultado porCorte =
+        cotizacion.FijaPrecioCorte(0, fila.texto, fila.separador, fila.agrupador);
+    if (fila.guardado.empty()) {
+        EXPECT_EQ(precio.rechazo, (Rechazo{Dato::Precio, Motivo::NoEsNumero}));
+        EXPECT_EQ(porCorte.rechazo, (Rechazo{Dato::PrecioCorte, Motivo::NoEsNumero}));
+    } else {
+        EXPECT_TRUE(precio);
+        EXPECT_EQ(cotizacion.Linea(0).precio, fila.guardado);
+        EXPECT_TRUE(porCorte);
+        EXPECT_EQ(cotizacion.Linea(0).precioCorte, fila.guardado);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, PrecioConMiles, testing::ValuesIn(PreciosAgrupados),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Cotizacion, ElConsejoNombraElSeparadorQueFalta) {
+    EXPECT_EQ(ConsejoSeparador(u"12.34", u',', u'.'), u"use «,» como separador decimal");
+    EXPECT_EQ(ConsejoSeparador(u"1.23,5", u',', u'.'),
+              u"separe los miles con «.» en grupos de tres cifras");
+    EXPECT_EQ(ConsejoSeparador(u"1,23.5", u'.', u','),
+              u"separe los miles con «,» en grupos de tres cifras");
+    EXPECT_EQ(ConsejoSeparador(u"1 23,5", u',', u'\u00A0'),
+              u"separe los miles con un espacio en grupos de tres cifras");
+    EXPECT_EQ(ConsejoSeparador(u"1.234,5", u',', u'.'), u"");
+    EXPECT_EQ(ConsejoSeparador(u"doce", u',', u'.'), u"");
+    EXPECT_EQ(ConsejoSeparador(u"doce mil ", u',', u'\u00A0'), u"");
+    // Where no thousands separator is taken there is no advice about thousands.
+    EXPECT_EQ(ConsejoSeparador(u"1.23,5", u','), u"");
+}
+
+TEST(Cotizacion, LosPorcentajesSeGuardanExactosEnCentesimos) {
+    Cotizacion cotizacion(Kg);
+    ASSERT_TRUE(cotizacion.Agrega(LineaDeGramos(1000)));
+    for (const auto& [tecleado, guardado] : {std::pair{u"33.333", u"33.33"},
+                                             {u"33.335", u"33.34"},
+                                             {u"12.344999999999999999999", u"12.34"},
+                                             {u"100.00", u"100"}}) {
+        ASSERT_TRUE(cotizacion.FijaDescuento(0, tecleado, u'.'));
+        EXPECT_EQ(cotizacion.Linea(0).descuento, guardado);
+    }
+    EXPECT_EQ(cotizacion.FijaDescuento(0, u"100.004", u'.').rechazo,
+              (Rechazo{Dato::Descuento, Motivo::FueraDeRango}));
 }
 
 TEST(Cotizacion, LaExplicacionNombraElValorYElMotivo) {

@@ -431,7 +431,7 @@ const Danado Danados[] = {
     {"ValidezDeCeroDias", u"Validez (días),0\r\n\r\n" + Encabezado + Buena,
      u"línea 1: la validez «0» debe ser de 1 a 365 días"},
     {"MonedaEnMinusculas", u"Moneda,usd\r\n\r\n" + Encabezado + Buena,
-     u"línea 1: la moneda «usd» debe ser un código ISO 4217 de tres letras mayúsculas, como USD"},
+     u"línea 1: la moneda «usd» no es un código ISO 4217"},
     {"IvaDeMasDeCien", u"IVA (%),121\r\n\r\n" + Encabezado + Buena,
      u"línea 1: la tasa de IVA «121» debe ser un porcentaje de 0 a 100"},
     {"ObservacionesDeVariasLineasAntesDelDanado",

@@ -115,6 +115,67 @@ TEST(CeldaTotal, SubtotalIvaYTotalConLasLineasSinPrecio) {
     EXPECT_EQ(sinPrecio(0), u"");
 }
 
+// 2,500 kg at 1,234.50 a kilo and 2 cuts at 1,500, in dollars and in Chilean pesos.
+Cotizacion ConMiles(std::u16string moneda) {
+    Cotizacion cotizacion(Kg);
+    DatosCotizacion datos;
+    datos.moneda = std::move(moneda);
+    EXPECT_TRUE(cotizacion.FijaDatos(datos));
+    EXPECT_TRUE(cotizacion.Agrega(LineaDeGramos(2500000)));
+    EXPECT_TRUE(cotizacion.FijaPrecio(0, u"1234.5", u'.'));
+    EXPECT_TRUE(cotizacion.FijaCortes(0, u"2", u'.'));
+    EXPECT_TRUE(cotizacion.FijaPrecioCorte(0, u"1500", u'.'));
+    return cotizacion;
+}
+
+TEST(Celda, ElDineroAgrupaLosMilesYElPesoNo) {
+    const Cotizacion dolares = ConMiles(u"USD");
+    const auto celda = [&](const Cotizacion& cotizacion, Columna columna, char16_t separador,
+                           char16_t agrupador) {
+        return Celda(cotizacion, 0, columna, separador, agrupador);
+    };
+    // 2,500 x 1,234.50 + 2 x 1,500 = 3,089,250.
+    EXPECT_EQ(celda(dolares, Columna::Precio, u',', u'.'), u"1.234,50");
+    EXPECT_EQ(celda(dolares, Columna::PrecioCorte, u',', u'.'), u"1.500,00");
+    EXPECT_EQ(celda(dolares, Columna::Importe, u',', u'.'), u"3.089.250,00");
+    EXPECT_EQ(celda(dolares, Columna::Peso, u',', u'.'), u"2500,000");
+    EXPECT_EQ(celda(dolares, Columna::Importe, u'.', u','), u"3,089,250.00");
+    EXPECT_EQ(celda(dolares, Columna::Precio, u'.', u','), u"1,234.50");
+    EXPECT_EQ(celda(dolares, Columna::Importe, u'.', 0), u"3089250.00");
+    EXPECT_EQ(celda(dolares, Columna::Cortes, u',', u'.'), u"2");
+    const Cotizacion pesos = ConMiles(u"CLP");
+    EXPECT_EQ(celda(pesos, Columna::Precio, u',', u'.'), u"1.235");
+    EXPECT_EQ(celda(pesos, Columna::Importe, u',', u'.'), u"3.090.500");
+}
+
+TEST(CeldaTotal, LosImportesAgrupanLosMiles) {
+    Cotizacion cotizacion(Kg);
+    const Totales totales{2500.5L, 491389, 103192, 594581, 0};
+    const auto celda = [&](FilaTotal fila, Columna columna, char16_t separador,
+                           char16_t agrupador) {
+        return CeldaTotal(cotizacion, totales, fila, columna, separador, agrupador);
+    };
+    EXPECT_EQ(celda(FilaTotal::Subtotal, Columna::Importe, u',', u'.'), u"4.913,89");
+    EXPECT_EQ(celda(FilaTotal::Iva, Columna::Importe, u',', u'.'), u"1.031,92");
+    EXPECT_EQ(celda(FilaTotal::Total, Columna::Importe, u'.', u','), u"5,945.81");
+    EXPECT_EQ(celda(FilaTotal::Subtotal, Columna::Peso, u',', u'.'), u"2500,500");
+    EXPECT_EQ(TextoImporte(0, 2, u',', u'.'), u"0,00");
+    EXPECT_EQ(TextoImporte(99999, 2, u',', u'.'), u"999,99");
+    EXPECT_EQ(TextoImporte(-123456, 2, u',', u'.'), u"-1.234,56");
+    EXPECT_EQ(TextoImporte(1234567, 0, u',', u'.'), u"1.234.567");
+    EXPECT_EQ(TextoImporte(1234567, 3, u'.', u','), u"1,234.567");
+}
+
+TEST(TablaConTabuladores, AgrupaElDineroSoloSiSeLePide) {
+    const Cotizacion dolares = ConMiles(u"USD");
+    const std::u16string agrupada = TablaConTabuladores(dolares, u',', u'.');
+    EXPECT_NE(agrupada.find(u"\t1.234,50\tpor Kg\t2\t1.500,00\t0\t3.089.250,00\t"),
+              std::u16string::npos);
+    EXPECT_NE(agrupada.find(u"\tTotal\t\t\t\t\t\t\t\t\t\t3.737.992,50\t"), std::u16string::npos);
+    const std::u16string plana = TablaConTabuladores(dolares, u',');
+    EXPECT_NE(plana.find(u"\t1234,50\tpor Kg\t2\t1500,00\t0\t3089250,00\t"), std::u16string::npos);
+}
+
 TEST(TablaConTabuladores, CopiaLaListaConEncabezadoYTotales) {
     Cotizacion cotizacion(Kg);
     cotizacion.Agrega(LineaDeGramos(2500));

@@ -1,6 +1,7 @@
 // Reading typed and catalogue numbers: what is accepted, what is invalid, and the value read.
 // Every row of the first table is checked with "." as the separator and again with "," and the
-// two characters swapped in the text; the second table holds values exact to the last bit.
+// two characters swapped in the text; the second table holds values exact to the last bit; the
+// third, thousands grouped as a regional setting groups them.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -131,6 +132,63 @@ TEST_P(LecturaExacta, LeeElExtendidoMasCercano) {
 
 INSTANTIATE_TEST_SUITE_P(Tabla, LecturaExacta, testing::ValuesIn(LecturasExactas),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// Texts written as Argentina writes numbers, "," for decimals and "." for thousands; each row is
+// checked so and again with the two characters swapped, as the United States writes them.
+const Lectura LecturasAgrupadas[] = {
+    {"Millones", u"1.234.567,50", 1234567.5L},
+    {"MilesSinDecimales", u"1.234", 1234.0L},
+    {"SinAgruparTambien", u"1234567,5", 1234567.5L},
+    {"ConSignoYEspacios", u" -12.345,6 ", -12345.6L},
+    {"ConExponente", u"1.234e3", 1234000.0L},
+    {"GrupoDeDosCifras", u"1.23,5", std::nullopt},
+    {"DecimalesConElSeparadorDeMiles", u"12.34", std::nullopt},
+    {"UnaCifraTrasElSeparadorDeMiles", u"12.5", std::nullopt},
+    {"PrimerGrupoDeCuatroCifras", u"1234.567", std::nullopt},
+    // Nobody writes 123 as "0.123": a value with "." for decimals is not taken for a thousand times
+    // it.
+    {"PrimerGrupoConCero", u"0.123", std::nullopt},
+    {"SinPrimerGrupo", u".123", std::nullopt},
+    {"SeparadorDeMilesAlFinal", u"1.234.", std::nullopt},
+    {"SeparadorDeMilesTrasLosDecimales", u"1,234.567", std::nullopt},
+    {"DosSeparadoresDeMilesJuntos", u"1..234", std::nullopt},
+};
+
+class LecturaAgrupada : public testing::TestWithParam<std::tuple<Lectura, char16_t>> {};
+
+TEST_P(LecturaAgrupada, TomaLosMilesBienPuestos) {
+    const auto& [fila, separador] = GetParam();
+    const std::u16string texto = separador == u'.' ? ConComa(fila.texto) : fila.texto;
+    const char16_t agrupador = separador == u'.' ? u',' : u'.';
+    const std::optional<long double> leido = LeeNumero(texto, separador, agrupador);
+    EXPECT_EQ(leido, fila.valor) << "leído " << Exacto(leido);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, LecturaAgrupada,
+                         testing::Combine(testing::ValuesIn(LecturasAgrupadas),
+                                          testing::Values(u',', u'.')),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).nombre) +
+                                    (std::get<1>(info.param) == u',' ? "_Argentina" : "_EEUU");
+                         });
+
+TEST(LecturaAgrupada, SinSeparadorDeMilesNoSeAgrupa) {
+    EXPECT_EQ(LeeNumero(u"1.234", u','), std::nullopt);
+    EXPECT_EQ(LeeNumero(u"1,234", u'.'), std::nullopt);
+    // A grouping character that is the decimal separator is none.
+    EXPECT_EQ(LeeNumero(u"1.234", u'.', u'.'), 1.234L);
+}
+
+TEST(LecturaAgrupada, LosEspaciosDeMilesSonUnoSolo) {
+    // French settings group with a no-break space, which a user types as a plain space.
+    for (const char16_t agrupador : {u'\u00A0', u'\u202F', u' '}) {
+        EXPECT_EQ(LeeNumero(u"1 234 567,5", u',', agrupador), 1234567.5L);
+        EXPECT_EQ(LeeNumero(u"1\u00A0234,5", u',', agrupador), 1234.5L);
+        EXPECT_EQ(LeeNumero(u"1\u202F234 ", u',', agrupador), 1234.0L);
+        EXPECT_EQ(LeeNumero(u"1 23,5", u',', agrupador), std::nullopt);
+    }
+    EXPECT_EQ(LeeNumero(u"1\u00A0234", u',', u'.'), std::nullopt);
+}
 
 }  // namespace
 }  // namespace numeros

@@ -532,8 +532,7 @@ private slots:
         QTest::newRow("a currency that is no code")
             << "comboMoneda"
             << "pesos"
-            << "La moneda «PESOS» debe ser un código ISO 4217 de tres letras mayúsculas, como "
-               "USD. Se mantiene la anterior.";
+            << "La moneda «PESOS» no es un código ISO 4217. Se mantiene la anterior.";
     }
 
     void unDatoQueLaCotizacionNoAdmiteSeRechaza() {
