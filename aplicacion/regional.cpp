@@ -9,4 +9,13 @@ char16_t SeparadorDecimal() {
     return separador.isEmpty() ? u'.' : separador.front().unicode();
 }
 
+char16_t SeparadorDeMiles() {
+    const QLocale region;
+    const QString separador = region.groupSeparator();
+    if (separador.isEmpty() || region.numberOptions().testFlag(QLocale::OmitGroupSeparator)) {
+        return 0;
+    }
+    return separador.front().unicode();
+}
+
 }  // namespace aplicacion

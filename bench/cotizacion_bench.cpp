@@ -24,6 +24,7 @@
 
 #include "cotizacion/csv.h"
 #include "planilla/planilla.h"
+#include "recursos/vendedor.h"
 #include "ventanacotizacion/archivo.h"
 #include "ventanacotizacion/documento.h"
 #include "ventanacotizacion/paginas.h"
@@ -204,7 +205,7 @@ QString DocumentoPdf() {
     static char programa[] = "tarelmo_bench", opcion[] = "-platform", plataforma[] = "offscreen";
     static char* argv[] = {programa, opcion, plataforma, nullptr};
     static QGuiApplication aplicacion(argc, argv);
-    return ventanacotizacion::DocumentoHtml(Lista(LineasPdf), u'.');
+    return ventanacotizacion::DocumentoHtml(Lista(LineasPdf), ajustes::VendedorIncorporado(), u'.');
 }
 
 void BM_Cotizacion_ExportaPdf(benchmark::State& estado) {

@@ -134,7 +134,7 @@ std::variant<Cotizacion, Rechazo> Cotizacion::EnUnidad(int unidad, Precios preci
 }
 
 Resultado Cotizacion::FijaDatos(DatosCotizacion nuevos) {
-    const auto decimalesNuevos = DecimalesDeMoneda(nuevos.moneda);
+    const auto decimalesNuevos = DecimalesDeMonedaGuardada(nuevos.moneda);
     if (!decimalesNuevos) {
         return Rechazo{Dato::Moneda, Motivo::NoEsMoneda};
     }
@@ -201,18 +201,9 @@ std::variant<Cotizacion, Rechazo> Cotizacion::EnMoneda(std::u16string moneda,
     return enMoneda;
 }
 
-bool Cotizacion::RedondeaPrecios(std::u16string_view moneda) const {
-    const int otros = DecimalesDeMoneda(moneda).value_or(decimales);
-    const auto cambia = [otros](const std::u16string& precio) {
-        if (precio.empty()) {
-            return false;
-        }
-        const auto redondeado = LeePrecio(precio, u'.', otros);
-        const auto* texto = std::get_if<std::u16string>(&redondeado);
-        return !texto || Valor(*texto) != Valor(precio);
-    };
-    return std::any_of(filas.begin(), filas.end(), [&](const Fila& fila) {
-        return cambia(fila.linea.precio) || cambia(fila.linea.precioCorte);
+bool Cotizacion::TienePrecios() const {
+    return std::any_of(filas.begin(), filas.end(), [](const Fila& fila) {
+        return !fila.linea.precio.empty() || !fila.linea.precioCorte.empty();
     });
 }
 

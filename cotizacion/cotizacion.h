@@ -87,8 +87,6 @@ public:
                                                char16_t separador, char16_t agrupador = 0) const;
     // The decimals of the quote's currency, which its prices and amounts have.
     int Decimales() const { return decimales; }
-    // Whether a price would change with the decimals of currency `moneda`.
-    bool RedondeaPrecios(std::u16string_view moneda) const;
 
     std::size_t Cantidad() const { return filas.size(); }
     const LineaCotizacion& Linea(std::size_t fila) const { return filas[fila].linea; }
@@ -101,6 +99,8 @@ public:
     std::optional<long double> Importe(std::size_t fila) const { return filas[fila].importe; }
     // Whether a line has a price per weight, which a change of weight unit concerns.
     bool TienePreciosPorPeso() const;
+    // Whether a line has a price or a price per cut, which a change of currency concerns.
+    bool TienePrecios() const;
     // Adds a line at the end, with its own price or none: its pieces a whole number from 1 and
     // its weight above zero.
     Resultado Agrega(LineaCotizacion linea);

@@ -383,7 +383,7 @@ std::optional<std::u16string> LeeDatoCabecera(DatoCabecera dato, const std::u16s
             datos.referenciaCliente = DeTexto(valor);
             break;
         case DatoCabecera::Moneda:
-            if (!DecimalesDeMoneda(valor)) {
+            if (!DecimalesDeMonedaGuardada(valor)) {
                 return Explicacion({Dato::Moneda, Motivo::NoEsMoneda}, valor);
             }
             datos.moneda = valor;

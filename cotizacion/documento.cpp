@@ -5,6 +5,7 @@
 
 #include "calculo/perfiles.h"
 #include "cotizacion/textos.h"
+#include "numeros/decimal.h"
 #include "numeros/numeros.h"
 
 namespace cotizacion {
@@ -90,12 +91,20 @@ std::u16string TextoMetros(long double metros, char16_t separador) {
     return texto;
 }
 
-std::u16string MetrosPorPrecio(const LineaCotizacion& linea, char16_t separador) {
+std::u16string MetrosPorPrecio(const LineaCotizacion& linea, char16_t separador,
+                               char16_t agrupador) {
     const auto metros = Metros(linea);
     if (linea.base != Base::Metro || linea.precio.empty() || !metros) {
         return {};
     }
-    return TextoMetros(*metros, separador) + u" m × " + ConSeparador(linea.precio, separador);
+    // The price keeps the currency's decimals as the line holds them.
+    const std::size_t punto = linea.precio.find(u'.');
+    const int decimales =
+        punto == std::u16string::npos ? 0 : static_cast<int>(linea.precio.size() - punto - 1);
+    const auto precio = numeros::Decimal::Lee(linea.precio, u'.');
+    return TextoMetros(*metros, separador) + u" m × " +
+           (precio ? precio->Texto(decimales, separador, agrupador)
+                   : ConSeparador(linea.precio, separador));
 }
 
 std::u16string MedidasEnDocumento(const LineaCotizacion& linea, char16_t separador) {

@@ -14,9 +14,11 @@ namespace cotizacion {
 // Metres with no more decimals than needed, at most three, with `separador`: "60", "0,343".
 std::u16string TextoMetros(long double metros, char16_t separador);
 
-// A per-metre line's price with the metres it is billed on (Metros): "60 m × 28,50"; empty for a
-// line without a price or priced per weight or piece.
-std::u16string MetrosPorPrecio(const LineaCotizacion& linea, char16_t separador);
+// A per-metre line's price with the metres it is billed on (Metros): "60 m × 28,50", the price's
+// thousands grouped by `agrupador` (0: none); empty for a line without a price or priced per
+// weight or piece.
+std::u16string MetrosPorPrecio(const LineaCotizacion& linea, char16_t separador,
+                               char16_t agrupador = 0);
 
 // The line's dimensions as the Medidas cell gives them, less the radii a customer need not read:
 // a profile of the catalogue (one with a designation) shows none, a typed one only those that

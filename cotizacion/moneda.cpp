@@ -48,4 +48,14 @@ std::optional<int> DecimalesDeMoneda(std::u16string_view codigo) {
     return lugar->decimales;
 }
 
+std::optional<int> DecimalesDeMonedaGuardada(std::u16string_view codigo) {
+    if (const auto decimales = DecimalesDeMoneda(codigo)) {
+        return decimales;
+    }
+    const bool tresMayusculas =
+        codigo.size() == 3 &&
+        std::ranges::all_of(codigo, [](char16_t letra) { return letra >= u'A' && letra <= u'Z'; });
+    return tresMayusculas ? std::optional(2) : std::nullopt;
+}
+
 }  // namespace cotizacion

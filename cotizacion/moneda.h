@@ -43,7 +43,12 @@ struct CodigoIso4217 {
 std::span<const CodigoIso4217> CodigosIso4217();
 
 // The decimals of the minor unit of the currency named by `codigo`, one of CodigosIso4217;
-// nothing for any other text.
+// nothing for any other text. A currency typed or chosen is one of these.
 std::optional<int> DecimalesDeMoneda(std::u16string_view codigo);
+
+// The decimals of a quote saved in currency `codigo`: an ISO 4217 code's own, and two for any
+// other three capital letters, which earlier versions took (a code withdrawn since, like HRK, or
+// a slip such as "UDS"), so that such a quote still opens; nothing for any other text.
+std::optional<int> DecimalesDeMonedaGuardada(std::u16string_view codigo);
 
 }  // namespace cotizacion

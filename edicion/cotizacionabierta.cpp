@@ -175,7 +175,7 @@ bool CotizacionAbierta::Editable(Columna columna) {
 }
 
 Resultado CotizacionAbierta::Fija(std::size_t fila, Columna columna, std::u16string_view texto,
-                                  char16_t separador) {
+                                  char16_t separador, char16_t agrupador) {
     const LineaCotizacion antes = lista.Linea(fila);
     Resultado resultado;
     switch (columna) {
@@ -183,7 +183,7 @@ Resultado CotizacionAbierta::Fija(std::size_t fila, Columna columna, std::u16str
             resultado = lista.FijaPiezas(fila, texto, separador);
             break;
         case Columna::Precio:
-            resultado = lista.FijaPrecio(fila, texto, separador);
+            resultado = lista.FijaPrecio(fila, texto, separador, agrupador);
             break;
         case Columna::Base: {
             const auto bases = cotizacion::BasesDe(antes);
@@ -203,7 +203,7 @@ Resultado CotizacionAbierta::Fija(std::size_t fila, Columna columna, std::u16str
             resultado = lista.FijaCortes(fila, texto, separador);
             break;
         case Columna::PrecioCorte:
-            resultado = lista.FijaPrecioCorte(fila, texto, separador);
+            resultado = lista.FijaPrecioCorte(fila, texto, separador, agrupador);
             break;
         case Columna::Descuento:
             resultado = lista.FijaDescuento(fila, texto, separador);

@@ -106,11 +106,12 @@ public:
 
     // Whether the user types into the cells of `columna`.
     static bool Editable(cotizacion::Columna columna);
-    // The text typed into line `fila`'s cell of `columna` with `separador`. A price or basis
-    // the user sets is the user's own; a new basis takes the price away, since a number per
-    // kilo is no price per piece.
+    // The text typed into line `fila`'s cell of `columna` with `separador`, a price's thousands
+    // grouped by `agrupador` or not. A price or basis the user sets is the user's own; a new
+    // basis takes the price away, since a number per kilo is no price per piece.
     cotizacion::Resultado Fija(std::size_t fila, cotizacion::Columna columna,
-                               std::u16string_view texto, char16_t separador);
+                               std::u16string_view texto, char16_t separador,
+                               char16_t agrupador = 0);
 
     void Quita(std::size_t fila);
     // Where the line removed last goes back; nothing when none is left.

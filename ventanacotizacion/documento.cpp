@@ -176,9 +176,9 @@ QString Descripcion(const cotizacion::LineaCotizacion& linea, const QString& for
 }
 
 QString Celda(Parte parte, const cotizacion::Cotizacion& cotizacion, std::size_t fila,
-              char16_t separador) {
+              char16_t separador, char16_t agrupador) {
     const auto celda = [&](Columna columna) {
-        return Html(cotizacion::Celda(cotizacion, fila, columna, separador));
+        return Html(cotizacion::Celda(cotizacion, fila, columna, separador, agrupador));
     };
     const cotizacion::LineaCotizacion& linea = cotizacion.Linea(fila);
     switch (parte) {
@@ -197,7 +197,7 @@ QString Celda(Parte parte, const cotizacion::Cotizacion& cotizacion, std::size_t
             }
             if (linea.base == cotizacion::Base::Metro) {
                 // "60 m" kept on one line.
-                return Html(cotizacion::MetrosPorPrecio(linea, separador))
+                return Html(cotizacion::MetrosPorPrecio(linea, separador, agrupador))
                     .replace(QStringLiteral(" m "), QStringLiteral("&nbsp;m "));
             }
             return celda(Columna::Precio) + QStringLiteral("<br>") + celda(Columna::Base);
@@ -216,7 +216,7 @@ QString Celda(Parte parte, const cotizacion::Cotizacion& cotizacion, std::size_t
     return {};
 }
 
-QString Tabla(const cotizacion::Cotizacion& cotizacion, char16_t separador) {
+QString Tabla(const cotizacion::Cotizacion& cotizacion, char16_t separador, char16_t agrupador) {
     const auto alineacion = [](Parte parte) {
         return cotizacion::EsNumerica(ColumnaDe(parte)) ? QStringLiteral("right")
                                                         : QStringLiteral("left");
@@ -240,7 +240,7 @@ QString Tabla(const cotizacion::Cotizacion& cotizacion, char16_t separador) {
         for (const Parte parte : Partes) {
             html += QStringLiteral("<td align=\"%1\"%2>%3</td>")
                         .arg(alineacion(parte), ancho(parte),
-                             Celda(parte, cotizacion, fila, separador));
+                             Celda(parte, cotizacion, fila, separador, agrupador));
         }
         html += QStringLiteral("</tr>");
     }
@@ -248,13 +248,14 @@ QString Tabla(const cotizacion::Cotizacion& cotizacion, char16_t separador) {
 }
 
 // The subtotal, the IVA with its rate and the total, and the lines without a price.
-QString Totales(const cotizacion::Cotizacion& cotizacion, char16_t separador) {
+QString Totales(const cotizacion::Cotizacion& cotizacion, char16_t separador, char16_t agrupador) {
     const cotizacion::Totales totales = cotizacion.Suma();
     const QString moneda = Html(cotizacion.Datos().moneda);
     QString html = QStringLiteral("<table align=\"right\" cellspacing=\"0\" cellpadding=\"2\">");
     for (const cotizacion::FilaTotal fila : cotizacion::FilasTotales) {
         const auto celda = [&](Columna columna) {
-            return Html(cotizacion::CeldaTotal(cotizacion, totales, fila, columna, separador));
+            return Html(
+                cotizacion::CeldaTotal(cotizacion, totales, fila, columna, separador, agrupador));
         };
         const bool total = fila == cotizacion::FilaTotal::Total;
         html +=
@@ -312,17 +313,15 @@ QString Condiciones(const cotizacion::DatosCotizacion& datos) {
 }  // namespace
 
 QString DocumentoHtml(const cotizacion::Cotizacion& cotizacion,
-                      const cotizacion::DatosVendedor& vendedor, char16_t separador) {
+                      const cotizacion::DatosVendedor& vendedor, char16_t separador,
+                      char16_t agrupador) {
     const cotizacion::DatosCotizacion& datos = cotizacion.Datos();
     return QStringLiteral("<html><body>") + Membrete(datos, vendedor) + QStringLiteral("<hr>") +
            ClienteYVendedor(datos, vendedor) + QStringLiteral("<p></p>") +
-           Tabla(cotizacion, separador) + Totales(cotizacion, separador) + Condiciones(datos) +
+           Tabla(cotizacion, separador, agrupador) + Totales(cotizacion, separador, agrupador) +
+           Condiciones(datos) +
            QStringLiteral("<p><small>%1</small></p></body></html>")
                .arg(Html(cotizacion::AvisoPesosTeoricos));
-}
-
-QString DocumentoHtml(const cotizacion::Cotizacion& cotizacion, char16_t separador) {
-    return DocumentoHtml(cotizacion, aplicacion::DatosDelVendedor(), separador);
 }
 
 QPageSize::PageSizeId PapelPorOmision(const QLocale& region) {

@@ -15,14 +15,12 @@
 namespace ventanacotizacion {
 
 // The document as HTML for a QTextDocument, sent by `vendedor` (aplicacion::DatosDelVendedor()),
-// numbers with `separador`, dates in Spanish words. A per-metre price shows the metres it is
-// billed on ("60 m × 28,50"), and a profile's description only the radii typed apart from its
-// standard's (cotizacion/documento.h).
+// numbers with `separador` and money's thousands grouped by `agrupador` (0: none), dates in
+// Spanish words. A per-metre price shows the metres it is billed on ("60 m × 28,50"), and a
+// profile's description only the radii typed apart from its standard's (cotizacion/documento.h).
 QString DocumentoHtml(const cotizacion::Cotizacion& cotizacion,
-                      const cotizacion::DatosVendedor& vendedor, char16_t separador);
-
-// The same with the seller's data as the settings files give them now.
-QString DocumentoHtml(const cotizacion::Cotizacion& cotizacion, char16_t separador);
+                      const cotizacion::DatosVendedor& vendedor, char16_t separador,
+                      char16_t agrupador = 0);
 
 // The paper a document is laid out on by default: Letter where the regional settings of
 // `region` use it (North and Central America, Chile, Colombia, Venezuela, the Philippines), A4

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "aplicacion/mensajes.h"
+#include "aplicacion/regional.h"
 #include "aplicacion/texto.h"
 #include "aplicacion/vendedor.h"
 #include "cotizacion/documento.h"
@@ -55,7 +56,9 @@ void EnviaPorCorreo(QWidget& ventana, const cotizacion::Cotizacion& cotizacion,
     }
     const QString nombre = aplicacion::Texto(cotizacion::NombreDeArchivo(datos, u"pdf"));
     const QString ruta = carpeta.filePath(nombre);
-    switch (ExportaPdf(ventana, Titulo, DocumentoHtml(cotizacion, vendedor, separador), ruta)) {
+    switch (ExportaPdf(
+        ventana, Titulo,
+        DocumentoHtml(cotizacion, vendedor, separador, aplicacion::SeparadorDeMiles()), ruta)) {
         case FinImpresion::Cancelada:
             return;
         case FinImpresion::Fallida:

@@ -52,8 +52,9 @@ QVariant ModeloCotizacion::data(const QModelIndex& indice, int rol) const {
     switch (rol) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return Texto(
-                cotizacion::Celda(Cotizacion(), fila, columna, aplicacion::SeparadorDecimal()));
+            return Texto(cotizacion::Celda(Cotizacion(), fila, columna,
+                                           aplicacion::SeparadorDecimal(),
+                                           aplicacion::SeparadorDeMiles()));
         case RolOpciones: {
             if (columna != Columna::Base) {
                 return {};
@@ -115,8 +116,9 @@ bool ModeloCotizacion::setData(const QModelIndex& indice, const QVariant& valor,
     const auto fila = static_cast<std::size_t>(indice.row());
     const bool sinGuardar = SinGuardar();
     const cotizacion::LineaCotizacion antes = Cotizacion().Linea(fila);
-    const cotizacion::Resultado resultado = abierta.Fija(
-        fila, ColumnaDe(indice.column()), texto.toStdU16String(), aplicacion::SeparadorDecimal());
+    const cotizacion::Resultado resultado =
+        abierta.Fija(fila, ColumnaDe(indice.column()), texto.toStdU16String(),
+                     aplicacion::SeparadorDecimal(), aplicacion::SeparadorDeMiles());
     if (!resultado) {
         emit Rechazado(indice, texto, *resultado.rechazo);
         return false;

@@ -44,6 +44,7 @@
 #include "ventanacotizacion/archivo.h"
 #include "ventanacotizacion/avance.h"
 #include "ventanacotizacion/delegado.h"
+#include "ventanacotizacion/dialogomoneda.h"
 #include "ventanacotizacion/documento.h"
 #include "ventanacotizacion/envio.h"
 #include "ventanalibro/actualizacion.h"
@@ -478,17 +479,21 @@ void VentanaCotizacion::TomaDatos() {
         MuestraDatos();  // the same values, perhaps written otherwise
         return;
     }
-    if (!rechazo && datos.moneda != lista.Datos().moneda && lista.RedondeaPrecios(datos.moneda)) {
-        const QString pregunta =
-            QStringLiteral(
-                "Los importes en %1 no tienen centavos: los precios de la cotización se "
-                "redondearán a unidades enteras.")
-                .arg(Texto(datos.moneda));
-        if (!aplicacion::Confirma(this, pregunta, QStringLiteral("Redondear los precios"),
-                                  QStringLiteral("Moneda"))) {
+    // A currency chosen or typed is an ISO 4217 code; a quote of an earlier version may hold
+    // another, which stays until it is changed.
+    if (!rechazo && datos.moneda != lista.Datos().moneda &&
+        !cotizacion::DecimalesDeMoneda(datos.moneda)) {
+        rechazo = cotizacion::Rechazo{cotizacion::Dato::Moneda, cotizacion::Motivo::NoEsMoneda};
+    }
+    if (!rechazo && datos.moneda != lista.Datos().moneda && lista.TienePrecios()) {
+        // The prices' numbers are in the currency they were given in: the user says what
+        // becomes of them, seeing the new subtotal.
+        DialogoMoneda dialogo(lista, datos.moneda, this);
+        if (dialogo.exec() != QDialog::Accepted) {
             MuestraDatos();
             return;
         }
+        modelo.CambiaUnidad(dialogo.Cambiada());
     }
     if (!rechazo) {
         rechazo = modelo.FijaDatos(datos).rechazo;
@@ -605,8 +610,9 @@ void VentanaCotizacion::MuestraTotales() {
     const cotizacion::Cotizacion& lista = modelo.Cotizacion();
     const cotizacion::Totales totales = lista.Suma();
     const char16_t separador = aplicacion::SeparadorDecimal();
+    const char16_t agrupador = aplicacion::SeparadorDeMiles();
     const auto total = [&](cotizacion::FilaTotal fila, cotizacion::Columna columna) {
-        return Texto(cotizacion::CeldaTotal(lista, totales, fila, columna, separador));
+        return Texto(cotizacion::CeldaTotal(lista, totales, fila, columna, separador, agrupador));
     };
     const auto importe = [&](cotizacion::FilaTotal fila) {
         return total(fila, cotizacion::Columna::Importe) + u' ' + Texto(lista.Datos().moneda);
@@ -641,8 +647,8 @@ void VentanaCotizacion::AlRechazar(const QModelIndex& indice, const QString& tex
     const bool masculino = esPrecio || columna == Columna::Descuento;
     QString mensaje =
         aplicacion::Oracion(Texto(cotizacion::Explicacion(rechazo, texto.toStdU16String())));
-    const std::u16string consejo =
-        cotizacion::ConsejoSeparador(texto.toStdU16String(), aplicacion::SeparadorDecimal());
+    const std::u16string consejo = cotizacion::ConsejoSeparador(
+        texto.toStdU16String(), aplicacion::SeparadorDecimal(), aplicacion::SeparadorDeMiles());
     if (!consejo.empty()) {
         mensaje += QStringLiteral(": ") + Texto(consejo);
     }
@@ -726,10 +732,11 @@ VentanaCotizacion::PreguntaPorPrecios(int unidad) {
     auto convertida = lista.EnUnidad(unidad, cotizacion::Precios::Convertir);
     auto mantenida = lista.EnUnidad(unidad, cotizacion::Precios::Mantener);
     const char16_t separador = aplicacion::SeparadorDecimal();
-    const auto importe = [separador](const cotizacion::Cotizacion& cotizacion) {
+    const char16_t agrupador = aplicacion::SeparadorDeMiles();
+    const auto importe = [separador, agrupador](const cotizacion::Cotizacion& cotizacion) {
         return Texto(cotizacion::CeldaTotal(cotizacion, cotizacion.Suma(),
                                             cotizacion::FilaTotal::Subtotal,
-                                            cotizacion::Columna::Importe, separador));
+                                            cotizacion::Columna::Importe, separador, agrupador));
     };
     const QString antes = importe(lista);
     // What the subtotal becomes in a list in the new unit, or why there is none.
@@ -776,8 +783,8 @@ VentanaCotizacion::PreguntaPorPrecios(int unidad) {
 }
 
 void VentanaCotizacion::CopiarTabla() {
-    QGuiApplication::clipboard()->setText(Texto(
-        cotizacion::TablaConTabuladores(modelo.Cotizacion(), aplicacion::SeparadorDecimal())));
+    QGuiApplication::clipboard()->setText(Texto(cotizacion::TablaConTabuladores(
+        modelo.Cotizacion(), aplicacion::SeparadorDecimal(), aplicacion::SeparadorDeMiles())));
 }
 
 QString VentanaCotizacion::Carpeta() const {
@@ -956,7 +963,7 @@ void VentanaCotizacion::Imprimir() {
     }
     ImprimeConAvance(*this, titulo,
                      DocumentoHtml(modelo.Cotizacion(), aplicacion::DatosDelVendedor(),
-                                   aplicacion::SeparadorDecimal()),
+                                   aplicacion::SeparadorDecimal(), aplicacion::SeparadorDeMiles()),
                      impresora);
 }
 
@@ -970,8 +977,9 @@ void VentanaCotizacion::ExportarPdf() {
     if (ruta.isEmpty()) {
         return;
     }
-    const QString html = DocumentoHtml(modelo.Cotizacion(), aplicacion::DatosDelVendedor(),
-                                       aplicacion::SeparadorDecimal());
+    const QString html =
+        DocumentoHtml(modelo.Cotizacion(), aplicacion::DatosDelVendedor(),
+                      aplicacion::SeparadorDecimal(), aplicacion::SeparadorDeMiles());
     if (ExportaPdf(*this, titulo, html, ruta) == FinImpresion::Fallida) {
         aplicacion::Informa(this, QStringLiteral("No se pudo escribir «%1».").arg(Nombre(ruta)),
                             titulo);

@@ -41,13 +41,24 @@ TEST(Moneda, LasHabitualesSonCodigosIsoConSusDecimales) {
     }
 }
 
-TEST(Moneda, UnCodigoQueNoEsIsoSeExplica) {
+// A code that is not ISO 4217 is explained; a quote saved with one by an earlier version still
+// opens, in two decimals, while a change of currency takes only ISO codes.
+TEST(Moneda, UnCodigoQueNoEsIsoSeExplicaYUnaGuardadaSeAbre) {
     EXPECT_EQ(Explicacion({Dato::Moneda, Motivo::NoEsMoneda}, u"UDS"),
               u"la moneda «UDS» no es un código ISO 4217");
+    for (const auto& [codigo, decimales] :
+         {std::pair{u"UDS", std::optional(2)}, {u"HRK", std::optional(2)},
+          {u"KWD", std::optional(3)}, {u"usd", std::optional<int>()},
+          {u"US", std::optional<int>()}}) {
+        EXPECT_EQ(DecimalesDeMonedaGuardada(codigo), decimales) << Entrecomillado(codigo);
+    }
     Cotizacion cotizacion(Kg);
     DatosCotizacion datos;
     datos.moneda = u"UDS";
-    EXPECT_EQ(cotizacion.FijaDatos(datos).rechazo, (Rechazo{Dato::Moneda, Motivo::NoEsMoneda}));
+    EXPECT_TRUE(cotizacion.FijaDatos(datos));
+    EXPECT_EQ(cotizacion.Decimales(), 2);
+    EXPECT_EQ(std::get<Rechazo>(cotizacion.EnMoneda(u"HRK", std::nullopt, u'.')),
+              (Rechazo{Dato::Moneda, Motivo::NoEsMoneda}));
 }
 
 // 1 kg at 12.35 a kilo with 3 cuts at 1.10, and a line of 10 steel bars at 4.05 a metre.

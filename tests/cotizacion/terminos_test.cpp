@@ -273,8 +273,7 @@ TEST(Datos, LaTasaDeIvaSeGuardaConLosDecimalesQueNecesita) {
 TEST(Datos, OtraMonedaRedondeaLosPreciosASusDecimales) {
     Cotizacion cotizacion(Kg);
     ASSERT_TRUE(cotizacion.Agrega(Con(LineaDeGramos(1000), u"12.5", Base::Peso, u"2", u"1.49")));
-    EXPECT_FALSE(cotizacion.RedondeaPrecios(u"EUR"));
-    EXPECT_TRUE(cotizacion.RedondeaPrecios(u"CLP"));
+    EXPECT_TRUE(cotizacion.TienePrecios());
     ASSERT_TRUE(cotizacion.FijaDatos(ConMoneda(u"CLP")));
     EXPECT_EQ(cotizacion.Decimales(), 0);
     EXPECT_EQ(cotizacion.Linea(0).precio, u"13");

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -553,33 +555,81 @@ private slots:
         QCOMPARE(Hijo<QComboBox>("comboMoneda").currentText(), QStringLiteral("USD"));
     }
 
-    void unaMonedaSinDecimalesRedondeaLosPrecios_data() {
-        QTest::addColumn<QString>("boton");
+    // A change of currency on a quote with prices asks what becomes of them, showing the new
+    // subtotal: their numbers kept (rounded to the new currency's decimals), or converted at a
+    // rate typed with the user's separators; cancelled, nothing changes.
+    void otraMonedaPreguntaPorLosPrecios_data() {
+        QTest::addColumn<QString>("eleccion");
+        QTest::addColumn<QString>("tasa");
+        QTest::addColumn<QString>("elegida");
+        QTest::addColumn<QString>("efecto");
         QTest::addColumn<QString>("moneda");
         QTest::addColumn<QString>("precio");
-        QTest::newRow("rounded") << "Redondear los precios"
-                                 << "CLP"
-                                 << "13";
-        QTest::newRow("cancelled") << "Cancel"
+        QTest::newRow("numbers kept, rounded to CLP's units")
+            << "mantener"
+            << ""
+            << "CLP"
+            << "El subtotal pasa de 12,50 USD a 13 CLP."
+            << "CLP"
+            << "13";
+        QTest::newRow("converted at a grouped rate")
+            << "convertir"
+            << "1.000,5"
+            << "ARS"
+            << "El subtotal pasa de 12,50 USD a 12.506,25 ARS."
+            << "ARS"
+            << "12.506,25";
+        QTest::newRow("a rate that is no number")
+            << "convertir"
+            << "mil"
+            << "ARS"
+            << "La tasa de cambio «mil» debe ser un número mayor que 0."
+            << "USD"
+            << "12,50";
+        QTest::newRow("cancelled") << ""
+                                   << ""
+                                   << "EUR"
+                                   << "El subtotal pasa de 12,50 USD a 12,50 EUR."
                                    << "USD"
-                                   << "12.50";
+                                   << "12,50";
     }
 
-    void unaMonedaSinDecimalesRedondeaLosPrecios() {
-        QFETCH(QString, boton);
+    void otraMonedaPreguntaPorLosPrecios() {
+        QFETCH(QString, eleccion);
+        QFETCH(QString, tasa);
+        QFETCH(QString, elegida);
+        QFETCH(QString, efecto);
         QFETCH(QString, moneda);
         QFETCH(QString, precio);
+        QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
         modelo->Agrega(LineaDeGramos(1000, u"12.5"));
         Hijo<QTabWidget>("pestanias").setCurrentIndex(1);
         QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
         Contestador contestador;
-        contestador.Contesta(boton);
+        QString titulo;
+        QString visto;
+        contestador.Luego([&](QWidget& modal) {
+            titulo = modal.windowTitle();
+            if (!eleccion.isEmpty()) {
+                modal.findChild<QRadioButton*>(eleccion)->setChecked(true);
+            }
+            auto* campo = modal.findChild<QLineEdit*>(QStringLiteral("tasa"));
+            QTest::keyClicks(campo, tasa);
+            visto = modal.findChild<QLabel*>(QStringLiteral("efecto"))->text();
+            auto* botones = modal.findChild<QDialogButtonBox*>();
+            if (eleccion.isEmpty() || !botones->button(QDialogButtonBox::Ok)->isEnabled()) {
+                botones->button(QDialogButtonBox::Cancel)->click();
+            } else {
+                botones->button(QDialogButtonBox::Ok)->click();
+            }
+        });
         auto& lista = Hijo<QComboBox>("comboMoneda");
         // As a user picks it from the list.
-        lista.setCurrentIndex(lista.findText(QStringLiteral("CLP")));
+        lista.setCurrentIndex(lista.findText(elegida));
         emit lista.activated(lista.currentIndex());
         QTRY_VERIFY(contestador.Terminado());
-        QCOMPARE(contestador.titulo, QStringLiteral("Moneda"));
+        QCOMPARE(titulo, QStringLiteral("Moneda"));
+        QCOMPARE(visto, efecto);
         QCOMPARE(QString::fromStdU16String(modelo->Cotizacion().Datos().moneda), moneda);
         QCOMPARE(lista.currentText(), moneda);
         QCOMPARE(Celda(0, Columna::Precio), precio);
