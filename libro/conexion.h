@@ -30,6 +30,7 @@ enum class Causa {
     Escritura,  // the file or its folder cannot be written (read-only, full)
     SinTls,     // the connection asks for TLS and this build has none
     Datos,      // a statement was refused (a constraint, a value the schema does not take)
+    Incierta,   // COMMIT was sent and failed with no answer: the transaction may have been kept
 };
 
 // What a database call throws; `detalle` is the engine's own message.
@@ -52,6 +53,8 @@ public:
     virtual void EjecutaGuion(std::string_view sql) = 0;
     // Begins a transaction that writes: it waits while another connection writes the book.
     virtual void Comienza() = 0;
+    // Ends it keeping what it wrote. A failure that leaves the outcome unknown (the connection
+    // lost while COMMIT was on its way, a file write that failed once it began) is Incierta.
     virtual void Confirma() = 0;
     // Undoes the transaction begun; never throws, since it runs while an error goes up.
     virtual void Deshace() noexcept = 0;

@@ -175,9 +175,15 @@ std::string Busqueda(const DatosCotizacion& datos, const Cotizacion& cotizacion)
     return Pliega(texto);
 }
 
+std::string ClaveFiscal(std::u16string_view identificacion) {
+    std::string clave = Pliega(identificacion);
+    std::erase_if(clave, [](char letra) { return letra == '-' || letra == '.' || letra == ' '; });
+    return clave;
+}
+
 PrecioRegistrado PrecioDeFila(const Fila& fila) {
     return {Texto(fila.at(0)), Texto(fila.at(1)), Texto(fila.at(2)), Texto(fila.at(3)),
-            Texto(fila.at(4)), Fecha(fila.at(5)), Texto(fila.at(6))};
+            Texto(fila.at(4)), Texto(fila.at(5)), Fecha(fila.at(6)), Texto(fila.at(7))};
 }
 
 }  // namespace libro

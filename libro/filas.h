@@ -52,7 +52,10 @@ cotizacion::CamposLinea CamposDeFila(const Fila& fila);
 std::string Busqueda(const cotizacion::DatosCotizacion& datos,
                      const cotizacion::Cotizacion& cotizacion);
 
-// A price of the list from its row: material, shape, basis, currency, price, date, number.
+// A tax number as the search finds it: folded, without dashes, dots or spaces.
+std::string ClaveFiscal(std::u16string_view identificacion);
+
+// A price of the list from its row: material, shape, size, basis, currency, price, date, number.
 PrecioRegistrado PrecioDeFila(const Fila& fila);
 
 }  // namespace libro

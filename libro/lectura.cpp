@@ -31,7 +31,13 @@ Resultado<std::vector<Resumen>> Libro::Busca(const Filtro& filtro, Orden orden, 
             ", c.revision FROM cotizaciones c JOIN revisiones r ON r.cotizacion = c.id AND "
             "r.revision = c.revision WHERE 1 = 1";
         if (!filtro.texto.empty()) {
-            sql += " AND r.busqueda LIKE " + valor(Patron(filtro.texto)) + " ESCAPE '\\'";
+            sql += " AND (r.busqueda LIKE " + valor(Patron(filtro.texto)) + " ESCAPE '\\'";
+            // A tax number typed with or without its dashes, dots or spaces.
+            if (const std::string fiscal = ClaveFiscal(filtro.texto); !fiscal.empty()) {
+                sql += " OR r.identificacion_clave LIKE " + valor(Patron(DeUtf8(fiscal))) +
+                       " ESCAPE '\\'";
+            }
+            sql += ")";
         }
         if (filtro.desde) {
             sql += " AND r.fecha >= " + valor(TextoFecha(*filtro.desde));
@@ -108,9 +114,8 @@ Resultado<Abierta> Libro::Lee(const std::u16string& numero, std::optional<std::i
         const std::int64_t cual = revision.value_or(Entero(fila.at(1)));
         const auto cabeceras = base.Ejecuta(
             "SELECT id, fecha, validez, cliente, identificacion_fiscal, atencion, referencia, "
-            "moneda, iva, condicion_pago, entrega, observaciones, unidad_peso, lineas FROM "
-            "revisiones "
-            "WHERE cotizacion = $1 AND revision = $2",
+            "moneda, iva, condicion_pago, entrega, observaciones, unidad_peso, lineas, correo "
+            "FROM revisiones WHERE cotizacion = $1 AND revision = $2",
             {Entero(fila.at(0)), cual});
         if (cabeceras.empty()) {
             return noEsta;
@@ -128,6 +133,7 @@ Resultado<Abierta> Libro::Lee(const std::u16string& numero, std::optional<std::i
         datos.identificacionFiscal = Texto(cabecera.at(4));
         datos.atencion = Texto(cabecera.at(5));
         datos.referenciaCliente = Texto(cabecera.at(6));
+        datos.correo = Texto(cabecera.at(14));
         datos.moneda = Texto(cabecera.at(7));
         datos.iva = Texto(cabecera.at(8));
         datos.condicionPago = Texto(cabecera.at(9));
@@ -186,10 +192,11 @@ Resultado<std::vector<Cliente>> Libro::Clientes() {
         std::vector<Cliente>(), [&](Conexion& base) -> Resultado<std::vector<Cliente>> {
             std::vector<Cliente> clientes;
             for (const Fila& fila :
-                 base.Ejecuta("SELECT nombre, identificacion_fiscal, atencion FROM clientes "
-                              "ORDER BY " +
+                 base.Ejecuta("SELECT nombre, identificacion_fiscal, atencion, correo FROM "
+                              "clientes ORDER BY " +
                               PorBytes(base, "clave") + ", " + PorBytes(base, "nombre"))) {
-                clientes.push_back({Texto(fila.at(0)), Texto(fila.at(1)), Texto(fila.at(2))});
+                clientes.push_back(
+                    {Texto(fila.at(0)), Texto(fila.at(1)), Texto(fila.at(2)), Texto(fila.at(3))});
             }
             return clientes;
         });
@@ -197,21 +204,39 @@ Resultado<std::vector<Cliente>> Libro::Clientes() {
 
 Resultado<std::optional<PrecioRegistrado>> Libro::UltimoPrecio(const std::u16string& material,
                                                                const std::u16string& forma,
+                                                               const std::u16string& medida,
                                                                const std::u16string& base,
                                                                const std::u16string& moneda) {
     return ConLibro<std::optional<PrecioRegistrado>>(
         std::optional<PrecioRegistrado>(),
         [&](Conexion& conectada) -> Resultado<std::optional<PrecioRegistrado>> {
+            const std::string columnas =
+                "SELECT material, forma, medida, base, moneda, precio, fecha, numero FROM precios "
+                "WHERE material = $1 AND forma = $2 AND base = $3 AND moneda = $4";
+            const std::string ultimo = " ORDER BY fecha DESC, id DESC LIMIT 1";
+            // The same size first; a price kept without one is of another size.
+            if (!medida.empty()) {
+                const auto filas = conectada.Ejecuta(
+                    columnas + " AND medida = $5" + ultimo,
+                    {Utf8(material), Utf8(forma), Utf8(base), Utf8(moneda), Utf8(medida)});
+                if (!filas.empty()) {
+                    return std::optional(PrecioDeFila(filas[0]));
+                }
+            }
             const auto filas = conectada.Ejecuta(
-                "SELECT material, forma, base, moneda, precio, fecha, numero FROM precios "
-                "WHERE material = $1 AND forma = $2 AND base = $3 AND moneda = $4 "
-                "ORDER BY fecha DESC, id DESC LIMIT 1",
-                {Utf8(material), Utf8(forma), Utf8(base), Utf8(moneda)});
+                columnas + ultimo, {Utf8(material), Utf8(forma), Utf8(base), Utf8(moneda)});
             if (filas.empty()) {
                 return std::optional<PrecioRegistrado>();
             }
             return std::optional(PrecioDeFila(filas[0]));
         });
+}
+
+Resultado<std::optional<PrecioRegistrado>> Libro::UltimoPrecio(const std::u16string& material,
+                                                               const std::u16string& forma,
+                                                               const std::u16string& base,
+                                                               const std::u16string& moneda) {
+    return UltimoPrecio(material, forma, {}, base, moneda);
 }
 
 Resultado<std::vector<PrecioRegistrado>> Libro::ListaDePrecios(const std::u16string& texto) {
@@ -220,13 +245,18 @@ Resultado<std::vector<PrecioRegistrado>> Libro::ListaDePrecios(const std::u16str
         [&](Conexion& base) -> Resultado<std::vector<PrecioRegistrado>> {
             const std::string buscado = Pliega(texto);
             std::vector<PrecioRegistrado> precios;
+            std::string orden;
+            for (const char* columna :
+                 {"p.material", "p.forma", "p.medida", "p.base", "p.moneda"}) {
+                orden += (orden.empty() ? " ORDER BY " : ", ") + PorBytes(base, columna);
+            }
             for (const Fila& fila : base.Ejecuta(
-                     "SELECT p.material, p.forma, p.base, p.moneda, p.precio, p.fecha, p.numero "
-                     "FROM precios p WHERE p.id = (SELECT q.id FROM precios q WHERE "
-                     "q.material = p.material AND q.forma = p.forma AND q.base = p.base AND "
-                     "q.moneda = p.moneda ORDER BY q.fecha DESC, q.id DESC LIMIT 1) ORDER BY " +
-                     PorBytes(base, "p.material") + ", " + PorBytes(base, "p.forma") + ", " +
-                     PorBytes(base, "p.base") + ", " + PorBytes(base, "p.moneda"))) {
+                     "SELECT p.material, p.forma, p.medida, p.base, p.moneda, p.precio, p.fecha, "
+                     "p.numero FROM precios p WHERE p.id = (SELECT q.id FROM precios q WHERE "
+                     "q.material = p.material AND q.forma = p.forma AND q.medida = p.medida AND "
+                     "q.base = p.base AND q.moneda = p.moneda ORDER BY q.fecha DESC, q.id DESC "
+                     "LIMIT 1)" +
+                     orden)) {
                 PrecioRegistrado precio = PrecioDeFila(fila);
                 if (Pliega(precio.material).find(buscado) != std::string::npos) {
                     precios.push_back(std::move(precio));

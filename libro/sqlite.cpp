@@ -108,7 +108,18 @@ public:
     // IMMEDIATE takes the write lock at once, so two writers wait for each other here rather
     // than one failing at its first write.
     void Comienza() override { EjecutaGuion("BEGIN IMMEDIATE"); }
-    void Confirma() override { EjecutaGuion("COMMIT"); }
+    // A COMMIT that failed with its transaction still open kept nothing, and is rolled back; one
+    // that ended it may have been half-written to the file: Incierta.
+    void Confirma() override {
+        const int codigo = sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr);
+        if (codigo == SQLITE_OK) {
+            return;
+        }
+        if (!sqlite3_get_autocommit(base)) {
+            Revisa(codigo);
+        }
+        throw ErrorBase(Causa::Incierta, sqlite3_errmsg(base));
+    }
     void Deshace() noexcept override {
         if (!sqlite3_get_autocommit(base)) {
             sqlite3_exec(base, "ROLLBACK", nullptr, nullptr, nullptr);
