@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <chrono>
 #include <system_error>
 
 #include "libro/conexion.h"
@@ -36,6 +37,9 @@ std::string TextoDouble(double valor) {
     return std::string(texto, fin);
 }
 
+// How long a writer that just saved waits before it saves again: longer than the others' tries.
+constexpr std::chrono::milliseconds Cesion{3};
+
 struct CierraSentencia {
     void operator()(sqlite3_stmt* sentencia) const { sqlite3_finalize(sentencia); }
 };
@@ -43,7 +47,7 @@ using Sentencia = std::unique_ptr<sqlite3_stmt, CierraSentencia>;
 
 class Sqlite final : public Conexion {
 public:
-    explicit Sqlite(sqlite3* base) : base(base) {}
+    Sqlite(sqlite3* base, std::chrono::milliseconds espera) : base(base), espera(espera) {}
     ~Sqlite() override { sqlite3_close_v2(base); }
 
     Motor Cual() const override { return Motor::Sqlite; }
@@ -107,12 +111,37 @@ public:
 
     // IMMEDIATE takes the write lock at once, so two writers wait for each other here rather
     // than one failing at its first write.
-    void Comienza() override { EjecutaGuion("BEGIN IMMEDIATE"); }
+    // A writer that saves again right after its own save first leaves the book a moment to
+    // those waiting, who try every millisecond: else, saving in a loop, it would keep it.
+    void Comienza() override {
+        if (std::chrono::steady_clock::now() - ultimaConfirmacion < Cesion) {
+            sqlite3_sleep(static_cast<int>(Cesion.count()));
+        }
+        EjecutaGuion("BEGIN IMMEDIATE");
+    }
+
+    // SQLite's own wait sleeps the longer the longer it waited, up to 100 ms a try, so a writer
+    // that just came takes the book before one that waited long, which may wait past the limit
+    // while each save holds the book for milliseconds. Here every waiter tries again each
+    // millisecond, however long it waited, until the limit.
+    static int Espera(void* datos, int veces) {
+        auto& conexion = *static_cast<Sqlite*>(datos);
+        const auto ahora = std::chrono::steady_clock::now();
+        if (veces == 0) {
+            conexion.inicioEspera = ahora;
+        }
+        if (ahora - conexion.inicioEspera >= conexion.espera) {
+            return 0;
+        }
+        sqlite3_sleep(1);
+        return 1;
+    }
     // A COMMIT that failed with its transaction still open kept nothing, and is rolled back; one
     // that ended it may have been half-written to the file: Incierta.
     void Confirma() override {
         const int codigo = sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr);
         if (codigo == SQLITE_OK) {
+            ultimaConfirmacion = std::chrono::steady_clock::now();
             return;
         }
         if (!sqlite3_get_autocommit(base)) {
@@ -136,6 +165,9 @@ public:
 
 private:
     sqlite3* base;
+    std::chrono::milliseconds espera;
+    std::chrono::steady_clock::time_point inicioEspera;
+    std::chrono::steady_clock::time_point ultimaConfirmacion;
 };
 
 }  // namespace
@@ -152,10 +184,10 @@ std::unique_ptr<Conexion> AbreSqlite(const std::filesystem::path& archivo, bool 
     const int abierto =
         sqlite3_open_v2(reinterpret_cast<const char*>(nombre.c_str()), &base,
                         SQLITE_OPEN_READWRITE | (crea ? SQLITE_OPEN_CREATE : 0), nullptr);
-    auto conexion = std::make_unique<Sqlite>(base);
+    auto conexion = std::make_unique<Sqlite>(base, espera);
     conexion->Revisa(abierto);
     sqlite3_extended_result_codes(base, 1);
-    sqlite3_busy_timeout(base, static_cast<int>(espera.count()));
+    sqlite3_busy_handler(base, &Sqlite::Espera, conexion.get());
     // Up to 32 MB of the book's pages stay in memory, as they are read: a search through every
     // quote reads them from there the next time.
     conexion->EjecutaGuion("PRAGMA foreign_keys = ON; PRAGMA cache_size = -32768");
