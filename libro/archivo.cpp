@@ -1,8 +1,5 @@
 #include "libro/archivo.h"
 
-#include <array>
-#include <fstream>
-
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -36,23 +33,6 @@ std::optional<IdentidadArchivo> IdentidadDe(const std::filesystem::path& ruta) {
     return IdentidadArchivo{static_cast<std::uint64_t>(datos.st_dev),
                             static_cast<std::uint64_t>(datos.st_ino)};
 #endif
-}
-
-std::optional<std::uint32_t> MarcaDelArchivo(const std::filesystem::path& ruta) {
-    std::array<unsigned char, 100> cabecera{};
-    std::ifstream archivo(ruta, std::ios::binary);
-    if (!archivo.read(reinterpret_cast<char*>(cabecera.data()), cabecera.size())) {
-        return std::nullopt;
-    }
-    const auto entero = [&cabecera](std::size_t desde) {
-        return std::uint32_t{cabecera[desde]} << 24 | std::uint32_t{cabecera[desde + 1]} << 16 |
-               std::uint32_t{cabecera[desde + 2]} << 8 | std::uint32_t{cabecera[desde + 3]};
-    };
-    // Big-endian, at 60 the user version and at 68 the application id.
-    if (entero(68) != AplicacionTarelmo) {
-        return std::nullopt;
-    }
-    return entero(60);
 }
 
 }  // namespace libro

@@ -1,6 +1,5 @@
-// The book's file on disk: which file a path names (the same while that file stays in its place,
-// another once it was deleted, moved or replaced there, though its name is the same), and which
-// book its header says it holds, read past SQLite's cache.
+// Which file a path names: the same while that file stays in its place, another once it was
+// deleted, moved or replaced there, though its name is the same.
 #pragma once
 
 #include <cstdint>
@@ -19,12 +18,5 @@ struct IdentidadArchivo {
 
 // The identity of the file at `ruta`; nothing when there is none there (or it cannot be asked).
 std::optional<IdentidadArchivo> IdentidadDe(const std::filesystem::path& ruta);
-
-// The SQLite header's application id of a Tarelmo book ("Tarl").
-inline constexpr std::uint32_t AplicacionTarelmo = 0x5461726C;
-// The mark of the book an SQLite file holds, its header's user version, read from the file
-// itself: nothing for a file without Tarelmo's application id (another file, or a book made
-// before books had an identity).
-std::optional<std::uint32_t> MarcaDelArchivo(const std::filesystem::path& ruta);
 
 }  // namespace libro

@@ -88,6 +88,15 @@ std::unique_ptr<Conexion> AbreSqlite(const std::filesystem::path& archivo, bool 
 // Writes a consistent copy of the open SQLite book to `destino`, while others may write it.
 void CopiaSqlite(Conexion& conexion, const std::filesystem::path& destino);
 
+// The SQLite header's application id of a Tarelmo book ("Tarl").
+inline constexpr std::uint32_t AplicacionTarelmo = 0x5461726C;
+// The mark of the book an open SQLite file holds, its header's user version, read from the file
+// through the connection's own handle, past SQLite's cache: nothing for a file without
+// Tarelmo's application id (another file, or a book made before books had an identity). The file
+// is never opened again for it, since closing any handle of a file drops every POSIX lock the
+// process holds on it, SQLite's too.
+std::optional<std::uint32_t> MarcaEnElArchivo(Conexion& conexion);
+
 // A PostgreSQL server by a libpq connection string ("host=... dbname=..." or a URI); passwords
 // come from libpq's own password and service files. A writer waits up to `espera` for another.
 std::unique_ptr<Conexion> AbrePostgres(const std::string& cadena, std::chrono::milliseconds espera);

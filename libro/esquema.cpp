@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "libro/archivo.h"
 #include "libro/libro.h"
 
 namespace libro {

@@ -27,7 +27,7 @@ std::u16string DiaDe(std::filesystem::file_time_type momento) {
                                momento - std::filesystem::file_time_type::clock::now());
     const std::chrono::year_month_day dia{std::chrono::floor<std::chrono::days>(enSistema)};
     const auto dos = [](unsigned numero) {
-        return DeUtf8((numero < 10 ? "0" : "") + std::to_string(numero));
+        return DeUtf8(std::string(numero < 10 ? 1 : 0, '0').append(std::to_string(numero)));
     };
     return dos(static_cast<unsigned>(dia.day())) + u'/' + dos(static_cast<unsigned>(dia.month())) +
            u'/' + DeUtf8(std::to_string(static_cast<int>(dia.year())));
@@ -302,10 +302,10 @@ std::optional<Falla> Libro::RevisaIdentidad(const Contenido& contenido) {
 }
 
 bool Libro::OtroEnElArchivo() const {
-    if (EnServidor() || !identidad) {
+    if (EnServidor() || !identidad || !conexion) {
         return false;
     }
-    const auto marca = MarcaDelArchivo(ubicacion.archivo);
+    const auto marca = MarcaEnElArchivo(*conexion);
     return marca && *marca != MarcaDeIdentidad(*identidad);
 }
 

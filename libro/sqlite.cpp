@@ -1,6 +1,7 @@
 // The book in an SQLite file.
 #include <sqlite3.h>
 
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <system_error>
@@ -214,6 +215,30 @@ void CopiaSqlite(Conexion& conexion, const std::filesystem::path& destino) {
     if (paso != SQLITE_DONE) {
         throw ErrorBase(CausaDe(paso), sqlite3_errstr(paso));
     }
+}
+
+std::optional<std::uint32_t> MarcaEnElArchivo(Conexion& conexion) {
+    auto& sqlite = dynamic_cast<Sqlite&>(conexion);
+    sqlite3_file* archivo = nullptr;
+    if (sqlite3_file_control(sqlite.Base(), "main", SQLITE_FCNTL_FILE_POINTER, &archivo) !=
+            SQLITE_OK ||
+        archivo == nullptr || archivo->pMethods == nullptr) {
+        return std::nullopt;
+    }
+    std::array<unsigned char, 100> cabecera{};
+    if (archivo->pMethods->xRead(archivo, cabecera.data(), static_cast<int>(cabecera.size()), 0) !=
+        SQLITE_OK) {
+        return std::nullopt;  // shorter than a header: an empty file, which SQLite sees too
+    }
+    const auto entero = [&cabecera](std::size_t desde) {
+        return std::uint32_t{cabecera[desde]} << 24 | std::uint32_t{cabecera[desde + 1]} << 16 |
+               std::uint32_t{cabecera[desde + 2]} << 8 | std::uint32_t{cabecera[desde + 3]};
+    };
+    // Big-endian, at 60 the user version and at 68 the application id.
+    if (entero(68) != AplicacionTarelmo) {
+        return std::nullopt;
+    }
+    return entero(60);
 }
 
 }  // namespace libro

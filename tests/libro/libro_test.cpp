@@ -29,6 +29,12 @@
 #include "lineas.h"
 #include "version1.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace libro {
 namespace {
 
@@ -727,6 +733,37 @@ TEST_P(LibroEnArchivo, UnArchivoBorradoSeDiceYSoloGuardarHaceOtro) {
     EXPECT_FALSE(std::filesystem::exists(ubicacion.archivo));
     EXPECT_EQ(Guarda(libro), u"2026-0001");
 }
+
+#ifndef _WIN32
+// Each use of the book looks at its file; that must not drop the locks SQLite holds on it, which
+// POSIX drops for the whole process at any close of the file: another process would then write
+// the book while this one does.
+TEST_P(LibroEnArchivo, MirarElArchivoNoSueltaSusBloqueos) {
+    Libro& libro = NuevoLibro({.espera = 300ms});
+    Guarda(libro);
+    const auto directa = Directa();
+    Transaccion retenida(*directa);
+    EXPECT_EQ(Valor(libro.Busca({}, Orden::Numero, false, {}, Hoy)).size(), 1u);
+    EXPECT_EQ(TipoDeFalla(libro.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:01")),
+              Falla::Tipo::Ocupado);
+    // Another process sees the write lock (SQLite's reserved byte, past the first GB) still held.
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        const int archivo = open(ubicacion.archivo.c_str(), O_RDONLY);
+        struct flock bloqueo {};
+        bloqueo.l_type = F_WRLCK;
+        bloqueo.l_whence = SEEK_SET;
+        bloqueo.l_start = 0x40000001;
+        bloqueo.l_len = 1;
+        _exit(archivo >= 0 && fcntl(archivo, F_GETLK, &bloqueo) == 0 && bloqueo.l_type != F_UNLCK
+                  ? 0
+                  : 1);
+    }
+    int como = 0;
+    ASSERT_EQ(waitpid(hijo, &como, 0), hijo);
+    EXPECT_EQ(WEXITSTATUS(como), 0) << "the write lock was dropped";
+}
+#endif
 
 // A book file replaced under the program, by an older copy of the same book (another file in
 // its place) or by another book written over it: the caller is told once, and the numbering
