@@ -54,7 +54,7 @@ struct Falla {
         Incierta,      // a save whose outcome is unknown: saved again with its key, it is not
                        // saved twice
         Cambiado,      // the book's file was deleted, moved or replaced, or the book is another
-                       // one: it was opened again, and this call did nothing; said once
+                       // one: this call did nothing, and the next reads what is there; said once
     };
     Tipo tipo;
     std::u16string mensaje;
