@@ -208,7 +208,7 @@ Resultado<std::optional<PrecioRegistrado>> Libro::UltimoPrecio(const std::u16str
                                                                const std::u16string& base,
                                                                const std::u16string& moneda) {
     return ConLibro<std::optional<PrecioRegistrado>>(
-        std::optional<PrecioRegistrado>(),
+        Resultado<std::optional<PrecioRegistrado>>(std::in_place_index<0>),
         [&](Conexion& conectada) -> Resultado<std::optional<PrecioRegistrado>> {
             const std::string columnas =
                 "SELECT material, forma, medida, base, moneda, precio, fecha, numero FROM precios "
