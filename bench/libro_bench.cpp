@@ -4,15 +4,23 @@
 // prepared once; and the check of the book's version that each of the book's calls runs first,
 // beside one row read by its key. The same on a PostgreSQL server when TARELMO_BENCH_POSTGRES
 // holds a libpq connection string ("host=... port=... user=..."), as scripts/postgres.sh writes.
+// On SQLite also: a program's first save, which checks the whole book first (PRAGMA
+// quick_check), beside that check alone, with the file in the system's cache and out of it; and
+// 2, 4 and 8 desks saving at once, each a process of its own, with how long their saves waited.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -449,14 +457,15 @@ std::unique_ptr<Directa> AbreDirecta(const libro::Ubicacion& ubicacion) {
 }
 
 // The book's list query as Libro::Busca writes it for an order by number, newest first, with a
-// text to find or without one.
+// text to find (in the texts searched, and as a tax number) or without one.
 std::string ConsultaDeLista(bool conTexto) {
     return "SELECT c.numero, r.fecha, r.cliente, r.referencia, r.lineas, r.peso, r.unidad_peso, "
            "r.total, r.moneda, CASE WHEN (c.estado IN ('Borrador', 'Enviada') AND "
            "r.valida_hasta < $1) THEN 'Vencida' ELSE c.estado END, c.revision FROM cotizaciones c "
            "JOIN revisiones r ON r.cotizacion = c.id AND r.revision = c.revision WHERE 1 = 1" +
-           std::string(conTexto ? " AND r.busqueda LIKE $2 ESCAPE '\\' ORDER BY c.anio DESC, "
-                                  "c.secuencia DESC LIMIT $3 OFFSET $4"
+           std::string(conTexto ? " AND (r.busqueda LIKE $2 ESCAPE '\\' OR r.identificacion_clave "
+                                  "LIKE $3 ESCAPE '\\') ORDER BY c.anio DESC, c.secuencia DESC "
+                                  "LIMIT $4 OFFSET $5"
                                 : " ORDER BY c.anio DESC, c.secuencia DESC LIMIT $2 OFFSET $3");
 }
 
@@ -499,6 +508,11 @@ void BM_Libro_Guarda(benchmark::State& estado, Motor motor) {
         Toma(libro.Version());  // the connection, opened before the clock runs
         for (auto _ : estado) {
             Toma(libro.Guarda(nueva, std::nullopt, Hoy, Momento(nueva)));
+            // A desk saves one quote at a time: the 3 ms an SQLite writer leaves the book to
+            // others after its own save fall between two saves.
+            estado.PauseTiming();
+            std::this_thread::sleep_for(5ms);
+            estado.ResumeTiming();
         }
     });
 }
@@ -542,10 +556,13 @@ void BM_Libro_BuscaCliente_Base_select(benchmark::State& estado, Motor motor) {
     EnLibro(estado, motor, [&](const LibroHecho& hecho) {
         const auto directa = AbreDirecta(hecho.ubicacion);
         const int busca = directa->Prepara(ConsultaDeLista(true));
+        std::string fiscal = libro::Pliega(Buscado);
+        std::erase_if(fiscal,
+                      [](char letra) { return letra == '-' || letra == '.' || letra == ' '; });
         const std::vector<Valor> valores{
             libro::Utf8(cotizacion::TextoFecha(Hoy)),
-            std::string("%").append(libro::Pliega(Buscado)).append("%"), std::int64_t{100},
-            std::int64_t{0}};
+            std::string("%").append(libro::Pliega(Buscado)).append("%"),
+            std::string("%").append(fiscal).append("%"), std::int64_t{100}, std::int64_t{0}};
         std::size_t halladas = 0;
         for (auto _ : estado) {
             halladas = directa->Corre(busca, valores);
@@ -641,6 +658,131 @@ void BM_Libro_Base_selectFila(benchmark::State& estado, Motor motor) {
     });
 }
 
+// Takes the book's file out of the system's cache, as after a restart, when `frio`.
+void Enfria(const std::filesystem::path& archivo, bool frio) {
+    if (!frio) {
+        return;
+    }
+    const int descriptor = open(archivo.c_str(), O_RDONLY);
+    if (descriptor >= 0) {
+        fdatasync(descriptor);
+        posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
+        close(descriptor);
+    }
+}
+
+// A program's first save: the book opened, checked whole (PRAGMA quick_check) before its first
+// write, and one quote saved; a new Libro each time. Argument 1: the file out of the cache.
+void BM_Libro_PrimerGuardado(benchmark::State& estado) {
+    EnLibro(estado, Motor::Sqlite, [&](const LibroHecho& hecho) {
+        const auto ubicacion = Copia(hecho, "primero");
+        const cotizacion::Cotizacion nueva = UnaCotizacion(Cotizaciones);
+        for (auto _ : estado) {
+            estado.PauseTiming();
+            Enfria(ubicacion.archivo, estado.range(0) != 0);
+            estado.ResumeTiming();
+            libro::Libro libro(ubicacion);
+            Toma(libro.Guarda(nueva, std::nullopt, Hoy, Momento(nueva),
+                              libro::NuevaClaveDeGuardado()));
+        }
+    });
+}
+
+// The check alone, through SQLite's C library on a connection just opened.
+void BM_Libro_PrimerGuardado_Base_quickCheck(benchmark::State& estado) {
+    EnLibro(estado, Motor::Sqlite, [&](const LibroHecho& hecho) {
+        for (auto _ : estado) {
+            estado.PauseTiming();
+            Enfria(hecho.ubicacion.archivo, estado.range(0) != 0);
+            estado.ResumeTiming();
+            SqliteDirecta directa(hecho.ubicacion.archivo);
+            if (directa.Corre(directa.Prepara("PRAGMA quick_check"), {}) != 1) {
+                estado.SkipWithError("the book is not whole");
+                break;
+            }
+        }
+    });
+}
+
+// Desks saving at once, each a process of its own saving quote after quote for 30 s on one book
+// (a copy of the 10,000 quotes), with the default wait of 10 s: the saves made, those that gave
+// up (Ocupado), and how long a save took, its wait included: median, 99.9th percentile, longest.
+void BM_Libro_Escritores(benchmark::State& estado) {
+    constexpr auto Duracion = 30s;
+    const int puestos = static_cast<int>(estado.range(0));
+    EnLibro(estado, Motor::Sqlite, [&](const LibroHecho& hecho) {
+        const auto ubicacion = Copia(hecho, "escritores-" + std::to_string(puestos));
+        const cotizacion::Cotizacion nueva = UnaCotizacion(Cotizaciones);
+        struct Medido {
+            double ms;
+            int ocupado;
+        };
+        std::vector<Medido> medidos;
+        for (auto _ : estado) {
+            std::vector<pid_t> hijos;
+            for (int puesto = 0; puesto < puestos; ++puesto) {
+                const pid_t hijo = fork();
+                if (hijo != 0) {
+                    hijos.push_back(hijo);
+                    continue;
+                }
+                std::vector<Medido> propios;
+                libro::Libro libro(ubicacion);
+                const auto fin = std::chrono::steady_clock::now() + Duracion;
+                while (std::chrono::steady_clock::now() < fin) {
+                    const auto inicio = std::chrono::steady_clock::now();
+                    const auto guardada = libro.Guarda(nueva, std::nullopt, Hoy, Momento(nueva),
+                                                       libro::NuevaClaveDeGuardado());
+                    const auto* falla = std::get_if<libro::Falla>(&guardada);
+                    if (falla && falla->tipo != libro::Falla::Tipo::Ocupado) {
+                        std::fprintf(stderr, "%s\n", libro::Utf8(falla->mensaje).c_str());
+                        _exit(1);
+                    }
+                    propios.push_back({std::chrono::duration<double, std::milli>(
+                                           std::chrono::steady_clock::now() - inicio)
+                                           .count(),
+                                       falla ? 1 : 0});
+                }
+                std::ofstream(RutaCarpeta() / ("puesto-" + std::to_string(puesto)),
+                              std::ios::binary)
+                    .write(reinterpret_cast<const char*>(propios.data()),
+                           static_cast<std::streamsize>(propios.size() * sizeof(Medido)));
+                _exit(0);  // without the parent's exit handlers, which remove the run's folder
+            }
+            for (const pid_t hijo : hijos) {
+                int como = 0;
+                waitpid(hijo, &como, 0);
+                if (!WIFEXITED(como) || WEXITSTATUS(como) != 0) {
+                    throw std::runtime_error("a desk's save failed");
+                }
+            }
+            for (int puesto = 0; puesto < puestos; ++puesto) {
+                const auto archivo = RutaCarpeta() / ("puesto-" + std::to_string(puesto));
+                std::vector<Medido> propios(std::filesystem::file_size(archivo) / sizeof(Medido));
+                std::ifstream(archivo, std::ios::binary)
+                    .read(reinterpret_cast<char*>(propios.data()),
+                          static_cast<std::streamsize>(propios.size() * sizeof(Medido)));
+                medidos.insert(medidos.end(), propios.begin(), propios.end());
+            }
+        }
+        std::vector<double> ms;
+        double ocupados = 0;
+        for (const Medido& medido : medidos) {
+            ms.push_back(medido.ms);
+            ocupados += medido.ocupado;
+        }
+        std::sort(ms.begin(), ms.end());
+        const auto percentil = [&ms](double cual) {
+            return ms.empty() ? 0 : ms[static_cast<std::size_t>(cual * (ms.size() - 1))];
+        };
+        estado.counters["guardados"] = static_cast<double>(ms.size());
+        estado.counters["ocupados"] = ocupados;
+        estado.counters["mediana_ms"] = percentil(0.5);
+        estado.counters["p999_ms"] = percentil(0.999);
+        estado.counters["max_ms"] = ms.empty() ? 0 : ms.back();
+    });
+}
+
 // Each benchmark on SQLite, then on PostgreSQL when a server is given.
 const bool Registrados = [] {
     struct Medida {
@@ -661,6 +803,26 @@ const bool Registrados = [] {
         {"BM_Libro_Version", BM_Libro_Version, benchmark::kMicrosecond},
         {"BM_Libro_Base_selectFila", BM_Libro_Base_selectFila, benchmark::kMicrosecond},
     }};
+    using Mide = void (*)(benchmark::State&);
+    for (const auto& [nombre, mide] :
+         {std::pair<const char*, Mide>{"BM_Libro_PrimerGuardado/sqlite", BM_Libro_PrimerGuardado},
+          std::pair<const char*, Mide>{"BM_Libro_PrimerGuardado_Base_quickCheck/sqlite",
+                                       BM_Libro_PrimerGuardado_Base_quickCheck}}) {
+        benchmark::RegisterBenchmark(nombre, mide)
+            ->ArgName("frio")
+            ->Arg(0)
+            ->Arg(1)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    benchmark::RegisterBenchmark("BM_Libro_Escritores/sqlite", BM_Libro_Escritores)
+        ->ArgName("puestos")
+        ->Arg(2)
+        ->Arg(4)
+        ->Arg(8)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond)
+        ->UseRealTime();
     for (const Motor motor : {Motor::Sqlite, Motor::Postgres}) {
         if (motor == Motor::Postgres && ElServidor() == nullptr) {
             break;

@@ -9,6 +9,7 @@
 
 #include "calculo/tablas.h"
 #include "cotizacion/campos.h"
+#include "cotizacion/limites.h"
 #include "cotizacion/moneda.h"
 #include "cotizacion/textos.h"
 #include "numeros/exacto.h"
@@ -473,6 +474,9 @@ std::variant<CsvLeido, CsvRechazado> LeeArchivo(const std::vector<Registro>& reg
                 LeeDatoCabecera(static_cast<DatoCabecera>(dato), valor, separadorDecimal, datos)) {
             return CsvRechazado{linea, std::move(*motivo)};
         }
+        if (auto largo = RevisaLargos(datos)) {
+            return CsvRechazado{linea, std::move(*largo)};
+        }
     }
 
     CsvLeido leidoArchivo{Cotizacion(tabla.unidadPeso), {}};
@@ -496,6 +500,9 @@ std::variant<CsvLeido, CsvRechazado> LeeArchivo(const std::vector<Registro>& reg
         auto leida = LeeLinea(*campos, separadorDecimal, tabla.unidadPeso, cotizacion.Decimales());
         if (auto* motivo = std::get_if<std::u16string>(&leida)) {
             return CsvRechazado{linea, std::move(*motivo)};
+        }
+        if (auto largo = RevisaLargos(std::get<LineaCotizacion>(leida))) {
+            return CsvRechazado{linea, std::move(*largo)};
         }
         const std::u16string precio = std::get<LineaCotizacion>(leida).precio;
         if (const auto agregada = cotizacion.Agrega(std::move(std::get<LineaCotizacion>(leida)));

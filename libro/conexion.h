@@ -30,6 +30,7 @@ enum class Causa {
     Escritura,  // the file or its folder cannot be written (read-only, full)
     SinTls,     // the connection asks for TLS and this build has none
     Datos,      // a statement was refused (a constraint, a value the schema does not take)
+    Incierta,   // COMMIT was sent and failed with no answer: the transaction may have been kept
 };
 
 // What a database call throws; `detalle` is the engine's own message.
@@ -52,6 +53,8 @@ public:
     virtual void EjecutaGuion(std::string_view sql) = 0;
     // Begins a transaction that writes: it waits while another connection writes the book.
     virtual void Comienza() = 0;
+    // Ends it keeping what it wrote. A failure that leaves the outcome unknown (the connection
+    // lost while COMMIT was on its way, a file write that failed once it began) is Incierta.
     virtual void Confirma() = 0;
     // Undoes the transaction begun; never throws, since it runs while an error goes up.
     virtual void Deshace() noexcept = 0;
@@ -84,6 +87,15 @@ std::unique_ptr<Conexion> AbreSqlite(const std::filesystem::path& archivo, bool 
                                      std::chrono::milliseconds espera);
 // Writes a consistent copy of the open SQLite book to `destino`, while others may write it.
 void CopiaSqlite(Conexion& conexion, const std::filesystem::path& destino);
+
+// The SQLite header's application id of a Tarelmo book ("Tarl").
+inline constexpr std::uint32_t AplicacionTarelmo = 0x5461726C;
+// The mark of the book an open SQLite file holds, its header's user version, read from the file
+// through the connection's own handle, past SQLite's cache: nothing for a file without
+// Tarelmo's application id (another file, or a book made before books had an identity). The file
+// is never opened again for it, since closing any handle of a file drops every POSIX lock the
+// process holds on it, SQLite's too.
+std::optional<std::uint32_t> MarcaEnElArchivo(Conexion& conexion);
 
 // A PostgreSQL server by a libpq connection string ("host=... dbname=..." or a URI); passwords
 // come from libpq's own password and service files. A writer waits up to `espera` for another.

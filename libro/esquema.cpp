@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <optional>
 #include <string>
+
+#include "libro/libro.h"
 
 namespace libro {
 namespace {
@@ -41,22 +45,30 @@ Contenido LeeContenido(Conexion& conexion) {
                  "WHERE table_schema = current_schema() AND table_name = $1",
         {std::string("tarelmo_libro")});
     if (marca.at(0).at(0) == "0") {
-        return {Contenido::Ajeno};
+        return {Contenido::Ajeno, 0, {}};
     }
-    const auto version =
-        conexion.Ejecuta("SELECT valor FROM tarelmo_libro WHERE clave = 'version'");
-    if (version.empty() || !version[0][0]) {
-        return {Contenido::Ajeno};
+    std::optional<std::string> version;
+    std::string identidad;
+    for (const Fila& fila : conexion.Ejecuta("SELECT clave, valor FROM tarelmo_libro "
+                                             "WHERE clave IN ('version', 'identidad')")) {
+        if (fila.at(0) == "version") {
+            version = fila.at(1).value_or("");
+        } else {
+            identidad = fila.at(1).value_or("");
+        }
+    }
+    if (!version) {
+        return {Contenido::Ajeno, 0, {}};
     }
     try {
         std::size_t leidas = 0;
-        const int numero = std::stoi(*version[0][0], &leidas);
-        if (leidas == version[0][0]->size() && numero >= 1) {
-            return {Contenido::Libro, numero};
+        const int numero = std::stoi(*version, &leidas);
+        if (leidas == version->size() && numero >= 1) {
+            return {Contenido::Libro, numero, identidad};
         }
     } catch (const std::logic_error&) {
     }
-    return {Contenido::Ajeno};
+    return {Contenido::Ajeno, 0, {}};
 }
 
 void CreaEsquema(Conexion& conexion) {
@@ -68,6 +80,24 @@ void ActualizaEsquema(Conexion& conexion, int version) {
          ++guion) {
         conexion.EjecutaGuion(ParaMotor(std::string(*guion), conexion.Cual()));
     }
+    conexion.Ejecuta(
+        "INSERT INTO tarelmo_libro (clave, valor) SELECT 'identidad', $1 "
+        "WHERE NOT EXISTS (SELECT 1 FROM tarelmo_libro WHERE clave = 'identidad')",
+        {NuevaClaveDeGuardado()});
+    if (conexion.Cual() == Motor::Sqlite) {
+        const auto marca = MarcaDeIdentidad(LeeContenido(conexion).identidad);
+        conexion.EjecutaGuion(
+            "PRAGMA application_id = " +
+            std::to_string(static_cast<std::int32_t>(AplicacionTarelmo)) +
+            "; PRAGMA user_version = " + std::to_string(static_cast<std::int32_t>(marca)));
+    }
+}
+
+std::uint32_t MarcaDeIdentidad(const std::string& identidad) {
+    std::uint32_t marca = 0;
+    std::from_chars(identidad.data(), identidad.data() + std::min<std::size_t>(8, identidad.size()),
+                    marca, 16);
+    return marca;
 }
 
 void CopiaTablas(Conexion& conexion, int version) {

@@ -2,6 +2,7 @@
 #include <libpq-fe.h>
 
 #include <array>
+#include <string_view>
 
 #include "libro/conexion.h"
 
@@ -19,7 +20,8 @@ using Resultado = std::unique_ptr<PGresult, LiberaResultado>;
 
 class Postgres final : public Conexion {
 public:
-    explicit Postgres(PGconn* conexion) : conexion(conexion) {}
+    Postgres(PGconn* conexion, std::chrono::milliseconds espera)
+        : conexion(conexion), espera(espera) {}
     ~Postgres() override { PQfinish(conexion); }
 
     Motor Cual() const override { return Motor::Postgres; }
@@ -67,8 +69,10 @@ public:
         Revisa(resultado.get());
     }
 
+    // The transaction's own wait for locks, whatever the session holds: a session made again by
+    // libpq, or handed over by a pooler, may have lost the one set when it was opened.
     void Comienza() override {
-        EjecutaGuion("BEGIN");
+        EjecutaGuion("BEGIN; SET LOCAL lock_timeout = " + std::to_string(espera.count()));
         try {
             EjecutaGuion(BloqueoEscritura);
         } catch (const ErrorBase&) {
@@ -76,7 +80,24 @@ public:
             throw;
         }
     }
-    void Confirma() override { EjecutaGuion("COMMIT"); }
+    // A COMMIT that got no answer may have been kept by the server: Incierta. One the server
+    // answered with an error, or a session lost before it was sent, kept nothing.
+    void Confirma() override {
+        if (PQstatus(conexion) != CONNECTION_OK) {
+            throw ErrorBase(Causa::Conexion, PQerrorMessage(conexion));
+        }
+        const Resultado resultado(PQexec(conexion, "COMMIT"));
+        if (PQstatus(conexion) != CONNECTION_OK ||
+            (PQresultStatus(resultado.get()) == PGRES_FATAL_ERROR &&
+             PQresultErrorField(resultado.get(), PG_DIAG_SQLSTATE) == nullptr)) {
+            throw ErrorBase(Causa::Incierta, PQerrorMessage(conexion));
+        }
+        Revisa(resultado.get());
+        // A transaction that had failed ends in ROLLBACK, though COMMIT was asked.
+        if (std::string_view(PQcmdStatus(resultado.get())) != "COMMIT") {
+            throw ErrorBase(Causa::Datos, "the transaction was rolled back");
+        }
+    }
     void Deshace() noexcept override {
         if (PQstatus(conexion) == CONNECTION_OK && PQtransactionStatus(conexion) != PQTRANS_IDLE) {
             PQclear(PQexec(conexion, "ROLLBACK"));
@@ -91,7 +112,14 @@ public:
             if (PQstatus(conexion) != CONNECTION_OK) {
                 throw ErrorBase(Causa::Conexion, PQerrorMessage(conexion));
             }
+            FijaEspera();
         }
+    }
+
+    // How long a statement waits for another's lock, for the session: the server's default is
+    // for ever.
+    void FijaEspera() {
+        Ejecuta("SELECT set_config('lock_timeout', $1, false)", {std::to_string(espera.count())});
     }
 
     void Revisa(const PGresult* resultado) const {
@@ -115,6 +143,7 @@ public:
 
 private:
     PGconn* conexion;
+    std::chrono::milliseconds espera;
 };
 
 // Whether the connection string asks for TLS: an sslmode that requires it.
@@ -172,12 +201,11 @@ std::unique_ptr<Conexion> AbrePostgres(const std::string& cadena,
                                             "client_encoding", nullptr};
     const std::array<const char*, 5> valores{"10", "Tarelmo", cadena.c_str(), "UTF8", nullptr};
     PGconn* conectado = PQconnectdbParams(claves.data(), valores.data(), 1);
-    auto conexion = std::make_unique<Postgres>(conectado);
+    auto conexion = std::make_unique<Postgres>(conectado, espera);
     if (PQstatus(conectado) != CONNECTION_OK) {
         throw ErrorBase(Causa::Conexion, PQerrorMessage(conectado));
     }
-    conexion->Ejecuta("SELECT set_config('lock_timeout', $1, false)",
-                      {std::to_string(espera.count())});
+    conexion->FijaEspera();
     return conexion;
 }
 

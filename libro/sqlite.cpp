@@ -1,7 +1,9 @@
 // The book in an SQLite file.
 #include <sqlite3.h>
 
+#include <array>
 #include <charconv>
+#include <chrono>
 #include <system_error>
 
 #include "libro/conexion.h"
@@ -36,6 +38,9 @@ std::string TextoDouble(double valor) {
     return std::string(texto, fin);
 }
 
+// How long a writer that just saved waits before it saves again: longer than the others' tries.
+constexpr std::chrono::milliseconds Cesion{3};
+
 struct CierraSentencia {
     void operator()(sqlite3_stmt* sentencia) const { sqlite3_finalize(sentencia); }
 };
@@ -43,7 +48,7 @@ using Sentencia = std::unique_ptr<sqlite3_stmt, CierraSentencia>;
 
 class Sqlite final : public Conexion {
 public:
-    explicit Sqlite(sqlite3* base) : base(base) {}
+    Sqlite(sqlite3* base, std::chrono::milliseconds espera) : base(base), espera(espera) {}
     ~Sqlite() override { sqlite3_close_v2(base); }
 
     Motor Cual() const override { return Motor::Sqlite; }
@@ -107,8 +112,44 @@ public:
 
     // IMMEDIATE takes the write lock at once, so two writers wait for each other here rather
     // than one failing at its first write.
-    void Comienza() override { EjecutaGuion("BEGIN IMMEDIATE"); }
-    void Confirma() override { EjecutaGuion("COMMIT"); }
+    // A writer that saves again right after its own save first leaves the book a moment to
+    // those waiting, who try every millisecond: else, saving in a loop, it would keep it.
+    void Comienza() override {
+        if (std::chrono::steady_clock::now() - ultimaConfirmacion < Cesion) {
+            sqlite3_sleep(static_cast<int>(Cesion.count()));
+        }
+        EjecutaGuion("BEGIN IMMEDIATE");
+    }
+
+    // SQLite's own wait sleeps the longer the longer it waited, up to 100 ms a try, so a writer
+    // that just came takes the book before one that waited long, which may wait past the limit
+    // while each save holds the book for milliseconds. Here every waiter tries again each
+    // millisecond, however long it waited, until the limit.
+    static int Espera(void* datos, int veces) {
+        auto& conexion = *static_cast<Sqlite*>(datos);
+        const auto ahora = std::chrono::steady_clock::now();
+        if (veces == 0) {
+            conexion.inicioEspera = ahora;
+        }
+        if (ahora - conexion.inicioEspera >= conexion.espera) {
+            return 0;
+        }
+        sqlite3_sleep(1);
+        return 1;
+    }
+    // A COMMIT that failed with its transaction still open kept nothing, and is rolled back; one
+    // that ended it may have been half-written to the file: Incierta.
+    void Confirma() override {
+        const int codigo = sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr);
+        if (codigo == SQLITE_OK) {
+            ultimaConfirmacion = std::chrono::steady_clock::now();
+            return;
+        }
+        if (!sqlite3_get_autocommit(base)) {
+            Revisa(codigo);
+        }
+        throw ErrorBase(Causa::Incierta, sqlite3_errmsg(base));
+    }
     void Deshace() noexcept override {
         if (!sqlite3_get_autocommit(base)) {
             sqlite3_exec(base, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -125,6 +166,9 @@ public:
 
 private:
     sqlite3* base;
+    std::chrono::milliseconds espera;
+    std::chrono::steady_clock::time_point inicioEspera;
+    std::chrono::steady_clock::time_point ultimaConfirmacion;
 };
 
 }  // namespace
@@ -141,10 +185,10 @@ std::unique_ptr<Conexion> AbreSqlite(const std::filesystem::path& archivo, bool 
     const int abierto =
         sqlite3_open_v2(reinterpret_cast<const char*>(nombre.c_str()), &base,
                         SQLITE_OPEN_READWRITE | (crea ? SQLITE_OPEN_CREATE : 0), nullptr);
-    auto conexion = std::make_unique<Sqlite>(base);
+    auto conexion = std::make_unique<Sqlite>(base, espera);
     conexion->Revisa(abierto);
     sqlite3_extended_result_codes(base, 1);
-    sqlite3_busy_timeout(base, static_cast<int>(espera.count()));
+    sqlite3_busy_handler(base, &Sqlite::Espera, conexion.get());
     // Up to 32 MB of the book's pages stay in memory, as they are read: a search through every
     // quote reads them from there the next time.
     conexion->EjecutaGuion("PRAGMA foreign_keys = ON; PRAGMA cache_size = -32768");
@@ -171,6 +215,30 @@ void CopiaSqlite(Conexion& conexion, const std::filesystem::path& destino) {
     if (paso != SQLITE_DONE) {
         throw ErrorBase(CausaDe(paso), sqlite3_errstr(paso));
     }
+}
+
+std::optional<std::uint32_t> MarcaEnElArchivo(Conexion& conexion) {
+    auto& sqlite = dynamic_cast<Sqlite&>(conexion);
+    sqlite3_file* archivo = nullptr;
+    if (sqlite3_file_control(sqlite.Base(), "main", SQLITE_FCNTL_FILE_POINTER, &archivo) !=
+            SQLITE_OK ||
+        archivo == nullptr || archivo->pMethods == nullptr) {
+        return std::nullopt;
+    }
+    std::array<unsigned char, 100> cabecera{};
+    if (archivo->pMethods->xRead(archivo, cabecera.data(), static_cast<int>(cabecera.size()), 0) !=
+        SQLITE_OK) {
+        return std::nullopt;  // shorter than a header: an empty file, which SQLite sees too
+    }
+    const auto entero = [&cabecera](std::size_t desde) {
+        return std::uint32_t{cabecera[desde]} << 24 | std::uint32_t{cabecera[desde + 1]} << 16 |
+               std::uint32_t{cabecera[desde + 2]} << 8 | std::uint32_t{cabecera[desde + 3]};
+    };
+    // Big-endian, at 60 the user version and at 68 the application id.
+    if (entero(68) != AplicacionTarelmo) {
+        return std::nullopt;
+    }
+    return entero(60);
 }
 
 }  // namespace libro

@@ -15,7 +15,7 @@ namespace {
 using aplicacion::Texto;
 
 constexpr std::array<const char16_t*, ModeloPrecios::CantColumnas> Titulos{
-    u"Material", u"Forma", u"Base", u"Moneda", u"Precio", u"Fecha", u"Cotización",
+    u"Material", u"Forma", u"Medida", u"Base", u"Moneda", u"Precio", u"Fecha", u"Cotización",
 };
 
 // Grey that still reads on white (contrast above 4.5:1).
@@ -54,6 +54,8 @@ QVariant ModeloPrecios::data(const QModelIndex& indice, int rol) const {
                     return Texto(precio.material);
                 case Forma:
                     return Texto(precio.forma);
+                case Medida:
+                    return Texto(precio.medida);
                 case Base:
                     return Texto(precio.base);
                 case Moneda:
@@ -82,6 +84,11 @@ QVariant ModeloPrecios::data(const QModelIndex& indice, int rol) const {
             return letra;
         }
         case Qt::ToolTipRole:
+            if (indice.column() == Medida && precio.medida.empty()) {
+                return QStringLiteral(
+                    "Precio guardado sin su medida, por una versión anterior "
+                    "del programa");
+            }
             return antiguo ? QStringLiteral("Precio de hace más de %1 días").arg(DiasPrecioReciente)
                            : QVariant();
         default:

@@ -1,6 +1,7 @@
 // The book's price list as a table for the book window: the last price of each material, shape,
-// basis and currency, with its date and the quote it was saved in. A price older than
-// DiasPrecioReciente days shows in grey italics, with a tooltip saying so.
+// size, basis and currency, with its date and the quote it was saved in. A price older than
+// DiasPrecioReciente days shows in grey italics, with a tooltip saying so; a price saved before
+// the book kept sizes has none, and its size's tooltip says why.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -15,7 +16,7 @@ class ModeloPrecios : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Columna { Material, Forma, Base, Moneda, Precio, Fecha, Cotizacion, CantColumnas };
+    enum Columna { Material, Forma, Medida, Base, Moneda, Precio, Fecha, Cotizacion, CantColumnas };
 
     explicit ModeloPrecios(QObject* padre = nullptr);
 

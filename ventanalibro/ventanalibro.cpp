@@ -180,7 +180,14 @@ bool VentanaLibro::Disponible(bool preguntar) {
     filtroCotizaciones->stop();
     filtroPrecios->stop();
     MuestraNota({});
-    const auto version = libro.Version();
+    auto version = libro.Version();
+    // A book file replaced or deleted under the program: said once, above the book now there.
+    std::optional<libro::Falla> cambio;
+    if (const auto* fallada = std::get_if<libro::Falla>(&version);
+        fallada && fallada->tipo == libro::Falla::Tipo::Cambiado) {
+        cambio = *fallada;
+        version = libro.Version();
+    }
     std::optional<libro::Falla> falla;
     if (const auto* fallada = std::get_if<libro::Falla>(&version)) {
         falla = *fallada;
@@ -192,11 +199,14 @@ bool VentanaLibro::Disponible(bool preguntar) {
         }
     }
     disponible = !falla && std::get<int>(version) != 0;
+    if (disponible && cambio) {
+        MuestraFalla(*cambio);
+    }
     if (!disponible) {
         modelo->Vacia();
         precios->Pon({}, Hoy());
-        if (falla) {
-            MuestraFalla(*falla);
+        if (falla || cambio) {
+            MuestraFalla(falla ? *falla : *cambio);
         } else {
             MuestraNota(
                 QStringLiteral("Todavía no hay cotizaciones guardadas: el libro se crea al "

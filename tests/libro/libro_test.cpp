@@ -1,8 +1,10 @@
 // The quote book, each case on an SQLite file and on a real PostgreSQL server: numbering by
 // year without gaps, also when two writers save at once; a quote reopened exactly as saved, with
-// its revisions; search, order and states; customers and the price list with their dates; names
-// that look like SQL; and faults (a save that fails half-way, a book held too long, a dropped
-// connection, a foreign, damaged or newer book) that leave the book as it was.
+// its revisions; search (also by tax number), order and states; customers and the price list
+// per size with their dates; names that look like SQL; a save tried again with its key, which
+// never writes the quote twice; and faults (a save that fails half-way, a book held too long, a
+// dropped connection, a COMMIT that got no answer, a foreign, damaged, emptied, replaced or
+// newer book, a text too long) that leave the book as it was.
 #include "libro/libro.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +12,28 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <thread>
 
 #include "carpeta_temporal.h"
 #include "cotizacion/csv.h"
+#include "cotizacion/limites.h"
 #include "cotizacion/textos.h"
+#include "intermediario.h"
 #include "libro/conexion.h"
 #include "libro/esquema.h"
 #include "libro/texto.h"
 #include "lineas.h"
 #include "version1.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace libro {
 namespace {
@@ -94,6 +106,7 @@ Cotizacion UnaCotizacion(std::u16string cliente = u"Metalúrgica Núñez S.R.L."
     datos.cliente = std::move(cliente);
     datos.identificacionFiscal = u"30-71234567-8";
     datos.atencion = u"Ing. Paredes";
+    datos.correo = u"compras@nunez.com.ar";
     datos.referenciaCliente = u"OC 4471/26";
     datos.observaciones = u"Material con certificado 3.1.\nEntrega parcial aceptada.";
     EXPECT_TRUE(cotizacion.FijaDatos(datos));
@@ -145,6 +158,11 @@ protected:
     }
     std::int64_t CantidadEn(const std::string& tabla) {
         return std::stoll(*Directa()->Ejecuta("SELECT count(*) FROM " + tabla).at(0).at(0));
+    }
+    // The file's bytes, to tell that nothing was written.
+    std::string Bytes() const {
+        std::ifstream archivo(ubicacion.archivo, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(archivo), {});
     }
 
     pruebas::CarpetaTemporal carpeta;
@@ -296,6 +314,150 @@ TEST_P(LibroTest, RecuerdaClientesYLosPreciosConSuFecha) {
     ASSERT_EQ(clientes.size(), 1u);
     EXPECT_EQ(clientes[0].nombre, u"Núñez");
     EXPECT_EQ(clientes[0].atencion, u"Lic. Soria");
+    EXPECT_EQ(clientes[0].correo, u"compras@nunez.com.ar");
+}
+
+// A price goes with its line's size: the same size is taken first, then the last of any size,
+// which says its own; a price kept before sizes were (none) is of another size.
+TEST_P(LibroTest, LosPreciosVanPorMedida) {
+    Libro& libro = NuevoLibro();
+    const auto barra = [](std::u16string diametro, std::u16string precio) {
+        auto linea = cotizacion::Linea(cotizacion::Acero304, cotizacion::BarraRedonda,
+                                       {std::move(diametro), u"0", u"1"},
+                                       {cotizacion::mm, cotizacion::mm, cotizacion::m}, u"3");
+        linea.precio = std::move(precio);
+        return linea;
+    };
+    const auto guarda = [&](cotizacion::LineaCotizacion linea, std::chrono::year_month_day dia) {
+        Cotizacion cotizacion;
+        EXPECT_TRUE(cotizacion.Agrega(std::move(linea)));
+        Valor(libro.Guarda(cotizacion, std::nullopt, dia, u"10:00"));
+    };
+    const auto d25 = cotizacion::MedidaDeSeccion(barra(u"25.4", u""));
+    const auto d40 = cotizacion::MedidaDeSeccion(barra(u"40", u""));
+    ASSERT_NE(d25, d40);
+    guarda(barra(u"25.4", u"12.50"), {2026y, std::chrono::December, 1d});
+    guarda(barra(u"40", u"14.00"), {2026y, std::chrono::December, 2d});
+    // A price of an older book, without its size, later than both.
+    Directa()->Ejecuta(
+        "INSERT INTO precios (material, forma, base, moneda, precio, fecha, numero) VALUES "
+        "('Acero Inoxidable 304', 'Barra Redonda', 'por Kg', 'USD', '9.99', '2026-12-03', "
+        "'2025-0001')");
+    const std::u16string material = u"Acero Inoxidable 304";
+    const std::u16string forma = u"Barra Redonda";
+    const auto ultimo = [&](const std::u16string& medida) {
+        const auto precio = Valor(libro.UltimoPrecio(material, forma, medida, u"por Kg", u"USD"));
+        EXPECT_TRUE(precio);
+        return precio ? precio->precio + u" " + precio->medida : u"";
+    };
+    EXPECT_EQ(ultimo(d25), u"12.50 " + d25);
+    EXPECT_EQ(ultimo(d40), u"14.00 " + d40);
+    EXPECT_EQ(ultimo(u"99 mm"), u"9.99 ");
+    EXPECT_EQ(ultimo(u""), u"9.99 ");
+
+    const auto lista = Valor(libro.ListaDePrecios(u"acero"));
+    std::vector<std::u16string> medidas;
+    for (const PrecioRegistrado& precio : lista) {
+        medidas.push_back(precio.medida + u" " + precio.precio);
+    }
+    std::vector<std::u16string> esperadas{u" 9.99", d25 + u" 12.50", d40 + u" 14.00"};
+    std::sort(esperadas.begin(), esperadas.end());
+    EXPECT_EQ(medidas, esperadas);
+}
+
+// The tax number finds its quotes typed as the customer gives it or with nothing between its
+// figures, and a part of it.
+TEST_P(LibroTest, BuscaPorNumeroFiscalConOSinGuiones) {
+    Libro& libro = NuevoLibro();
+    const auto guarda = [&](std::u16string identificacion) {
+        Cotizacion cotizacion = UnaCotizacion(u"Cliente " + identificacion);
+        DatosCotizacion datos = cotizacion.Datos();
+        datos.identificacionFiscal = std::move(identificacion);
+        EXPECT_TRUE(cotizacion.FijaDatos(datos));
+        return Valor(libro.Guarda(cotizacion, std::nullopt, Hoy, u"10:00")).numero;
+    };
+    const auto cuit = guarda(u"30-71234567-1");
+    const auto nif = guarda(u"B.12345678");
+    for (const auto& [texto, numero] : std::vector<std::pair<std::u16string, std::u16string>>{
+             {u"30712345671", cuit},
+             {u"30-71234567-1", cuit},
+             {u"30 7123 4567 1", cuit},
+             {u"7123456", cuit},
+             {u"b12345678", nif},
+             {u"B-1234.5678", nif},
+         }) {
+        const auto halladas = Valor(libro.Busca(PorTexto(texto), Orden::Numero, false, {}, Hoy));
+        ASSERT_EQ(halladas.size(), 1u) << Utf8(texto);
+        EXPECT_EQ(halladas[0].numero, numero) << Utf8(texto);
+    }
+}
+
+// The same save tried again with its key writes nothing and says which it was; a new key is a
+// new save.
+TEST_P(LibroTest, UnaClaveDeGuardadoNoGuardaDosVeces) {
+    Libro& libro = NuevoLibro();
+    const std::string clave = NuevaClaveDeGuardado();
+    EXPECT_EQ(clave.size(), 32u);
+    EXPECT_NE(NuevaClaveDeGuardado(), clave);
+    const auto primera = Valor(libro.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:00", clave));
+    EXPECT_FALSE(primera.yaGuardada);
+    const auto otraVez = Valor(libro.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:01", clave));
+    EXPECT_TRUE(otraVez.yaGuardada);
+    EXPECT_EQ(otraVez.numero, primera.numero);
+    EXPECT_EQ(otraVez.revision, 1);
+    // A revision too: its key is its own.
+    const std::string deRevision = NuevaClaveDeGuardado();
+    for (int vez = 0; vez < 2; ++vez) {
+        const auto revision =
+            Valor(libro.Guarda(UnaCotizacion(), primera.numero, Hoy, u"10:02", deRevision));
+        EXPECT_EQ(revision.revision, 2);
+        EXPECT_EQ(revision.yaGuardada, vez == 1);
+    }
+    EXPECT_EQ(CantidadEn("cotizaciones"), 1);
+    EXPECT_EQ(CantidadEn("revisiones"), 2);
+    EXPECT_EQ(CantidadEn("lineas"), 4);
+    EXPECT_EQ(
+        Valor(libro.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:03", NuevaClaveDeGuardado()))
+            .numero,
+        u"2026-0002");
+}
+
+// A text beyond its limit is refused in Spanish before the book is touched, on both engines; a
+// name at its limit, in characters of four bytes, fits the server's index.
+TEST_P(LibroTest, UnTextoMasLargoQueSuLimiteNoSeGuarda) {
+    Libro& libro = NuevoLibro();
+    const auto nombre = std::u16string(6000, u'N');
+    const auto guardada = libro.Guarda(UnaCotizacion(nombre), std::nullopt, Hoy, u"10:00");
+    ASSERT_EQ(TipoDeFalla(guardada), Falla::Tipo::Datos);
+    EXPECT_EQ(std::get<Falla>(guardada).mensaje,
+              u"La cotización no se guarda: el cliente tiene 6.000 caracteres, y admite hasta "
+              u"200.");
+    EXPECT_EQ(Valor(libro.Version()), 0);
+
+    std::u16string emojis;
+    for (std::size_t cual = 0; cual < cotizacion::LargoCliente; ++cual) {
+        emojis += u"😀";
+    }
+    Cotizacion alLimite = UnaCotizacion(emojis);
+    cotizacion::Material material = cotizacion::Acero304;
+    material.nombre = emojis;
+    ASSERT_TRUE(
+        alLimite.Agrega(cotizacion::Linea(material, cotizacion::BarraRedonda, {u"20", u"0", u"1"},
+                                          {cotizacion::mm, cotizacion::mm, cotizacion::m})));
+    const auto numero = Valor(libro.Guarda(alLimite, std::nullopt, Hoy, u"10:01")).numero;
+    EXPECT_EQ(Valor(libro.Lee(numero)).cotizacion.Datos().cliente, emojis);
+
+    Cotizacion materialLargo = UnaCotizacion();
+    material.nombre = std::u16string(6000, u'M');
+    ASSERT_TRUE(materialLargo.Agrega(
+        cotizacion::Linea(material, cotizacion::BarraRedonda, {u"20", u"0", u"1"},
+                          {cotizacion::mm, cotizacion::mm, cotizacion::m})));
+    const auto deLinea = libro.Guarda(materialLargo, std::nullopt, Hoy, u"10:02");
+    ASSERT_EQ(TipoDeFalla(deLinea), Falla::Tipo::Datos);
+    EXPECT_EQ(std::get<Falla>(deLinea).mensaje,
+              u"La cotización no se guarda: línea 3: el material tiene 6.000 caracteres, y "
+              u"admite hasta 200.");
+    EXPECT_EQ(CantidadEn("cotizaciones"), 1);
 }
 
 TEST_P(LibroTest, UnGuardadoQueFallaAMitadNoDejaNada) {
@@ -458,6 +620,21 @@ TEST_P(LibroTest, UnLibroDeLaVersion1SeActualizaDespuesDeCopiarlo) {
     ASSERT_TRUE(precio);
     EXPECT_EQ(precio->precio, u"9.50");
     EXPECT_EQ(precio->fecha, (std::chrono::year_month_day{2025y, std::chrono::March, 12d}));
+    // Its prices have no size, and stand for any; its quotes are found by their tax number.
+    const auto sinMedida = Valor(
+        libro.UltimoPrecio(u"Acero Inoxidable 304", u"Barra Redonda", u"20 mm", u"por Kg", u"USD"));
+    ASSERT_TRUE(sinMedida);
+    EXPECT_EQ(sinMedida->precio, u"9.50");
+    EXPECT_EQ(sinMedida->medida, u"");
+    const auto porCuit =
+        Valor(libro.Busca(PorTexto(u"30700000012"), Orden::Numero, false, {}, Hoy));
+    ASSERT_EQ(porCuit.size(), 1u);
+    EXPECT_EQ(porCuit[0].numero, u"2025-0001");
+    EXPECT_EQ(Directa()
+                  ->Ejecuta("SELECT length(valor) FROM tarelmo_libro WHERE clave = 'identidad'")
+                  .at(0)
+                  .at(0),
+              "32");
     EXPECT_EQ(Valor(libro.Clientes()).size(), 2u);
     EXPECT_EQ(Valor(libro.Guarda(UnaCotizacion(u"x", {2025y, std::chrono::May, 5d}), std::nullopt,
                                  Hoy, u"10:00"))
@@ -469,6 +646,256 @@ INSTANTIATE_TEST_SUITE_P(, LibroTest, testing::Values(Motor::Sqlite, Motor::Post
                          [](const auto& motor) {
                              return motor.param == Motor::Sqlite ? "Sqlite" : "Postgres";
                          });
+
+// What only an SQLite file has: its pages may be damaged, and the file emptied, deleted or
+// replaced while a program has it open.
+class LibroEnArchivo : public LibroTest {
+protected:
+    // Saves a quote in `libro`; its number.
+    std::u16string Guarda(Libro& libro, std::u16string cliente = u"Núñez") {
+        return Valor(libro.Guarda(UnaCotizacion(std::move(cliente)), std::nullopt, Hoy, u"10:00"))
+            .numero;
+    }
+};
+
+TEST_P(LibroEnArchivo, UnaPaginaDeLasLineasDanadaSeNombraConSuCopiaYNoSeEscribe) {
+    const auto copia = ubicacion.archivo.parent_path() / "libro-2026-12-16.sqlite";
+    {
+        Libro libro(ubicacion);
+        for (int cual = 0; cual < 30; ++cual) {
+            Guarda(libro);
+        }
+        EXPECT_FALSE(libro.CopiaDeSeguridad(copia));
+    }
+    {
+        const auto directa = Directa();
+        const auto pagina =
+            std::stoll(*directa->Ejecuta("SELECT rootpage FROM sqlite_master WHERE name = 'lineas'")
+                            .at(0)
+                            .at(0));
+        const auto tamanio = std::stoll(*directa->Ejecuta("PRAGMA page_size").at(0).at(0));
+        std::fstream archivo(ubicacion.archivo, std::ios::in | std::ios::out | std::ios::binary);
+        archivo.seekp((pagina - 1) * tamanio);
+        archivo << std::string(static_cast<std::size_t>(tamanio), '\xff');
+    }
+    const std::string danado = Bytes();
+    Libro& libro = NuevoLibro();
+    const auto guardada = libro.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:00");
+    ASSERT_EQ(TipoDeFalla(guardada), Falla::Tipo::Danado);
+    const std::u16string& mensaje = std::get<Falla>(guardada).mensaje;
+    EXPECT_NE(mensaje.find(u"«" + ubicacion.archivo.u16string() + u"» está dañado"),
+              std::u16string::npos)
+        << Utf8(mensaje);
+    EXPECT_NE(mensaje.find(u"La última copia que se conoce es «" + copia.u16string() + u"»"),
+              std::u16string::npos)
+        << Utf8(mensaje);
+    const auto estado = libro.CambiaEstado(u"2026-0001", Estado::Enviada);
+    ASSERT_TRUE(estado);
+    EXPECT_EQ(estado->tipo, Falla::Tipo::Danado);
+    EXPECT_EQ(Bytes(), danado);
+}
+
+// An empty file is no new book: numbering from 1 again would give numbers the desk has used.
+TEST_P(LibroEnArchivo, UnArchivoVaciadoNoEmpiezaLaNumeracionDeNuevo) {
+    Libro& abierto = NuevoLibro();
+    Guarda(abierto);
+    EXPECT_EQ(Guarda(abierto), u"2026-0002");
+    std::filesystem::resize_file(ubicacion.archivo, 0);
+    const auto vacio = [](const auto& resultado) {
+        return TipoDeFalla(resultado) == Falla::Tipo::Danado &&
+               std::get<Falla>(resultado).mensaje.find(u"está vacío") != std::u16string::npos;
+    };
+    // The program that had it open, and one that starts with it.
+    EXPECT_TRUE(vacio(abierto.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:01")));
+    Libro& nuevo = NuevoLibro();
+    EXPECT_TRUE(vacio(nuevo.Version()));
+    EXPECT_TRUE(vacio(nuevo.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:02")));
+    EXPECT_TRUE(vacio(abierto.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:03")));
+    EXPECT_EQ(std::filesystem::file_size(ubicacion.archivo), 0u);
+}
+
+// A book file deleted under the program is said once; then there is no book until a save makes
+// one where it was.
+TEST_P(LibroEnArchivo, UnArchivoBorradoSeDiceYSoloGuardarHaceOtro) {
+    Libro& libro = NuevoLibro();
+    Guarda(libro);
+    std::error_code error;
+    std::filesystem::remove(ubicacion.archivo, error);
+    if (error) {
+        GTEST_SKIP() << "this system keeps an open file from being deleted";
+    }
+    const auto version = libro.Version();
+    ASSERT_EQ(TipoDeFalla(version), Falla::Tipo::Cambiado);
+    EXPECT_NE(std::get<Falla>(version).mensaje.find(u"ya no está en su lugar"),
+              std::u16string::npos);
+    EXPECT_EQ(Valor(libro.Version()), 0);
+    EXPECT_TRUE(Valor(libro.Busca({}, Orden::Numero, false, {}, Hoy)).empty());
+    EXPECT_FALSE(std::filesystem::exists(ubicacion.archivo));
+    EXPECT_EQ(Guarda(libro), u"2026-0001");
+}
+
+#ifndef _WIN32
+// Each use of the book looks at its file; that must not drop the locks SQLite holds on it, which
+// POSIX drops for the whole process at any close of the file: another process would then write
+// the book while this one does.
+TEST_P(LibroEnArchivo, MirarElArchivoNoSueltaSusBloqueos) {
+    Libro& libro = NuevoLibro({.espera = 300ms});
+    Guarda(libro);
+    const auto directa = Directa();
+    Transaccion retenida(*directa);
+    EXPECT_EQ(Valor(libro.Busca({}, Orden::Numero, false, {}, Hoy)).size(), 1u);
+    EXPECT_EQ(TipoDeFalla(libro.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:01")),
+              Falla::Tipo::Ocupado);
+    // Another process sees the write lock (SQLite's reserved byte, past the first GB) still held.
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        const int archivo = open(ubicacion.archivo.c_str(), O_RDONLY);
+        struct flock bloqueo {};
+        bloqueo.l_type = F_WRLCK;
+        bloqueo.l_whence = SEEK_SET;
+        bloqueo.l_start = 0x40000001;
+        bloqueo.l_len = 1;
+        _exit(archivo >= 0 && fcntl(archivo, F_GETLK, &bloqueo) == 0 && bloqueo.l_type != F_UNLCK
+                  ? 0
+                  : 1);
+    }
+    int como = 0;
+    ASSERT_EQ(waitpid(hijo, &como, 0), hijo);
+    EXPECT_EQ(WEXITSTATUS(como), 0) << "the write lock was dropped";
+}
+#endif
+
+// A book file replaced under the program, by an older copy of the same book (another file in
+// its place) or by another book written over it: the caller is told once, and the numbering
+// goes on from the file now there.
+struct Reemplazo {
+    const char* nombre;
+    bool otroLibro;  // written over the file, else an older copy renamed to its place
+    const char16_t* dice;
+    const char16_t* siguiente;
+};
+
+class LibroReemplazado : public testing::TestWithParam<Reemplazo> {
+protected:
+    std::u16string Guarda(Libro& libro, std::u16string cliente = u"Núñez") {
+        return Valor(libro.Guarda(UnaCotizacion(std::move(cliente)), std::nullopt, Hoy, u"10:00"))
+            .numero;
+    }
+    std::string Bytes() const {
+        std::ifstream leido(archivo, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(leido), {});
+    }
+
+    pruebas::CarpetaTemporal carpeta;
+    std::filesystem::path archivo = carpeta.Ruta() / "libro.sqlite";
+};
+
+TEST_P(LibroReemplazado, SeDiceUnaVezYSigueConLaNumeracionDelQueEsta) {
+    const auto otro = carpeta.Ruta() / "otro.sqlite";
+    Libro libro(EnArchivo(archivo));
+    Guarda(libro);
+    if (GetParam().otroLibro) {
+        Libro otroLibro(EnArchivo(otro));
+        for (int cual = 0; cual < 3; ++cual) {
+            Guarda(otroLibro, u"Otro");
+        }
+    } else {
+        std::filesystem::copy_file(archivo, otro);
+    }
+    Guarda(libro);
+    Guarda(libro);
+    std::error_code error;
+    if (GetParam().otroLibro) {
+        std::ifstream leido(otro, std::ios::binary);
+        std::ofstream(archivo, std::ios::binary | std::ios::trunc) << leido.rdbuf();
+    } else {
+        std::filesystem::rename(otro, archivo, error);
+    }
+    if (error) {
+        GTEST_SKIP() << "this system keeps an open file from being replaced";
+    }
+    const std::string puesto = Bytes();
+    const auto guardada = libro.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:01");
+    ASSERT_EQ(TipoDeFalla(guardada), Falla::Tipo::Cambiado);
+    EXPECT_NE(std::get<Falla>(guardada).mensaje.find(GetParam().dice), std::u16string::npos)
+        << Utf8(std::get<Falla>(guardada).mensaje);
+    EXPECT_EQ(Bytes(), puesto);
+    EXPECT_EQ(Guarda(libro), GetParam().siguiente);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LibroReemplazado,
+                         testing::Values(Reemplazo{"PorUnaCopiaAnterior", false,
+                                                   u"cambió en el disco", u"2026-0002"},
+                                         Reemplazo{"PorOtroLibroEscritoEncima", true,
+                                                   u"es ahora otro libro", u"2026-0004"}),
+                         [](const auto& reemplazo) { return std::string(reemplazo.param.nombre); });
+
+INSTANTIATE_TEST_SUITE_P(, LibroEnArchivo, testing::Values(Motor::Sqlite),
+                         [](const auto&) { return "Sqlite"; });
+
+// What only a server has: its connection may be lost while a COMMIT is on its way, and libpq
+// makes a new session after a lost one.
+class LibroEnServidor : public LibroTest {};
+
+TEST_P(LibroEnServidor, UnCommitSinRespuestaEsInciertoYReintentarloNoDuplica) {
+    std::smatch partes;
+    ASSERT_TRUE(std::regex_search(servidor, partes, std::regex("host=(\\S+) port=(\\d+)")));
+    pruebas::Intermediario intermediario(partes[1], std::stoi(partes[2]));
+    // The test's own connections go straight to the server.
+    Libro libro(EnServidor(ubicacion.servidor + " port=" + std::to_string(intermediario.Puerto()) +
+                           " sslmode=disable gssencmode=disable"));
+    Valor(libro.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:00", NuevaClaveDeGuardado()));
+
+    intermediario.CortaTrasCommit();
+    const std::string clave = NuevaClaveDeGuardado();
+    const auto incierta = libro.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:01", clave);
+    ASSERT_TRUE(intermediario.Corto());
+    ASSERT_EQ(TipoDeFalla(incierta), Falla::Tipo::Incierta);
+    EXPECT_NE(std::get<Falla>(incierta).mensaje.find(u"No se sabe si la cotización quedó guardada"),
+              std::u16string::npos);
+    EXPECT_NE(std::get<Falla>(incierta).mensaje.find(u"no se guarda dos veces"),
+              std::u16string::npos);
+
+    // Saved again with its key, through a connection that works: the server had kept it.
+    const auto otraVez = Valor(libro.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:02", clave));
+    EXPECT_TRUE(otraVez.yaGuardada);
+    EXPECT_EQ(otraVez.numero, u"2026-0002");
+    EXPECT_EQ(CantidadEn("cotizaciones"), 2);
+    EXPECT_EQ(CantidadEn("revisiones"), 2);
+}
+
+// The lock's wait is the one configured also in the session libpq makes after a lost one.
+TEST_P(LibroEnServidor, TrasReconectarUnGuardadoEsperaSoloLoConfigurado) {
+    Libro& libro = NuevoLibro({.espera = 500ms});
+    Valor(libro.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:00"));
+    AbrePostgres(servidor, 10s)
+        ->Ejecuta("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = $1",
+                  {base});
+    EXPECT_EQ(TipoDeFalla(libro.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:01")),
+              Falla::Tipo::Conexion);
+
+    // Another desk holds the book's lock, for 10 s at most.
+    std::promise<void> tomado;
+    std::promise<void> soltar;
+    std::thread otroPuesto([&] {
+        const auto directa = Directa();
+        Transaccion retenida(*directa);
+        tomado.set_value();
+        soltar.get_future().wait_for(10s);
+    });
+    tomado.get_future().wait();
+    const auto inicio = std::chrono::steady_clock::now();
+    const auto guardada = libro.Guarda(UnaCotizacion(), std::nullopt, Hoy, u"10:02");
+    const auto espero = std::chrono::steady_clock::now() - inicio;
+    soltar.set_value();
+    otroPuesto.join();
+    EXPECT_EQ(TipoDeFalla(guardada), Falla::Tipo::Ocupado);
+    EXPECT_LT(espero, 3s);
+    EXPECT_EQ(CantidadEn("cotizaciones"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LibroEnServidor, testing::Values(Motor::Postgres),
+                         [](const auto&) { return "Postgres"; });
 
 // What only an SQLite file has: it may be damaged or something else, and a copy of it is made
 // while it is in use.

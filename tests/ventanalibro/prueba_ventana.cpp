@@ -32,8 +32,10 @@
 #include "aplicacion/fecha.h"
 #include "carpeta_temporal.h"
 #include "contestador.h"
+#include "cotizacion/campos.h"
 #include "libro/conexion.h"
 #include "libro/libro.h"
+#include "libro/texto.h"
 #include "lineas.h"
 #include "ventanalibro/dialogorevisiones.h"
 #include "ventanalibro/modelolibro.h"
@@ -457,29 +459,40 @@ private slots:
         ventana.reset();
     }
 
-    // Each material, shape, basis and currency with its last price; one of more than 30 days
-    // ago is marked, one of 30 days is not.
+    // Each material, shape, size, basis and currency with its last price; one of more than 30
+    // days ago is marked, one of 30 days is not; one saved without its size says why.
     void laListaDePrecios() {
         QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
         const QString acero = Guarda(UnaCotizacion(u"Núñez"), u"10:00", HaceDias(31));
         Guarda(UnaCotizacion(u"Bravo", Hoy(), cotizacion::Cobre), u"10:00", HaceDias(30));
+        // A price an earlier version saved, without its size.
+        libro::AbreSqlite(archivo, false, 1s)
+            ->Ejecuta(
+                "INSERT INTO precios (material, forma, base, moneda, precio, fecha, numero) "
+                "VALUES ('Latón', 'Barra Redonda', 'por Kg', 'USD', '8.00', $1, '2025-0001')",
+                {libro::Utf8(cotizacion::TextoFecha(Hoy()))});
         Abre();
         Hijo<QTabWidget>("pestanias").setCurrentIndex(1);
         auto& tabla = Hijo<QTableView>("tablaPrecios");
-        QCOMPARE(Encabezados(tabla), QStringList({"Material", "Forma", "Base", "Moneda", "Precio",
-                                                  "Fecha", "Cotización"}));
-        QCOMPARE(tabla.model()->rowCount(), 2);
+        QCOMPARE(Encabezados(tabla), QStringList({"Material", "Forma", "Medida", "Base", "Moneda",
+                                                  "Precio", "Fecha", "Cotización"}));
+        QCOMPARE(tabla.model()->rowCount(), 3);
         QCOMPARE(Fila(tabla, 0),
-                 QStringList({"Acero Inoxidable 304", "Barra Redonda", "por Kg", "USD", "12,50",
-                              Corta(QDate::currentDate().addDays(-31)), acero}));
-        const QModelIndex viejo = tabla.model()->index(0, 4);
+                 QStringList({"Acero Inoxidable 304", "Barra Redonda", "25.4 mm", "por Kg", "USD",
+                              "12,50", Corta(QDate::currentDate().addDays(-31)), acero}));
+        const QModelIndex viejo = tabla.model()->index(0, 5);
         QCOMPARE(viejo.data(Qt::ToolTipRole).toString(),
                  QStringLiteral("Precio de hace más de 30 días"));
         QVERIFY(viejo.data(Qt::FontRole).value<QFont>().italic());
-        const QModelIndex reciente = tabla.model()->index(1, 4);
+        const QModelIndex reciente = tabla.model()->index(1, 5);
         QCOMPARE(reciente.data().toString(), QStringLiteral("12,50"));
         QVERIFY(reciente.data(Qt::ToolTipRole).isNull());
         QVERIFY(!reciente.data(Qt::FontRole).value<QFont>().italic());
+        const QModelIndex sinMedida = tabla.model()->index(2, 2);
+        QCOMPARE(sinMedida.data().toString(), QString());
+        QCOMPARE(sinMedida.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Precio guardado sin su medida, por una versión anterior del "
+                                "programa"));
 
         QTest::keyClicks(&Hijo<QLineEdit>("editMaterial"), QStringLiteral("cobre"));
         QTRY_COMPARE(tabla.model()->rowCount(), 1);
@@ -506,6 +519,34 @@ private slots:
         QVERIFY(!ventana->isVisible());
         std::ifstream leido(archivo, std::ios::binary);
         QCOMPARE(std::string(std::istreambuf_iterator<char>(leido), {}), basura);
+    }
+
+    // A book file replaced under the program by another book: the window says so once, above
+    // the quotes of the book now there.
+    void unLibroReemplazadoSeDiceYSeMuestraElQueEsta() {
+        Guarda(UnaCotizacion(u"Primera"));
+        Abre();
+        QCOMPARE(Columna(2), QStringList{"Primera"});
+        const auto otro = carpeta->Ruta() / "otro.sqlite";
+        {
+            libro::Libro otroLibro(libro::Ubicacion{otro, {}});
+            Valor(otroLibro.Guarda(UnaCotizacion(u"Del otro"), std::nullopt, Hoy(), u"10:00"));
+        }
+        std::error_code error;
+        std::filesystem::rename(otro, archivo, error);
+        if (error) {
+            QSKIP("this system keeps an open file from being replaced");
+        }
+        ventana->Relee();
+        const auto& aviso = Hijo<QLabel>("aviso");
+        QVERIFY(aviso.isVisible());
+        QVERIFY2(aviso.text().contains(QStringLiteral("cambió en el disco")),
+                 qPrintable(aviso.text()));
+        QCOMPARE(Columna(2), QStringList{"Del otro"});
+        // Said once: the next reading shows the book alone.
+        ventana->Relee();
+        QVERIFY(aviso.isHidden());
+        QCOMPARE(Columna(2), QStringList{"Del otro"});
     }
 
     void unLibroSinCrear() {
