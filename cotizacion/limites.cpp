@@ -28,19 +28,25 @@ std::u16string ConMiles(std::size_t numero) {
 
 std::optional<std::u16string> PrimeroLargo(std::initializer_list<Campo> campos) {
     for (const Campo& campo : campos) {
-        const std::size_t largo = Caracteres(*campo.texto);
-        if (largo > campo.maximo) {
-            return std::u16string(campo.nombre) + (campo.plural ? u" tienen " : u" tiene ") +
-                   ConMiles(largo) +
-                   (campo.plural ? u" caracteres, y admiten hasta "
-                                 : u" caracteres, y admite hasta ") +
-                   ConMiles(campo.maximo);
+        if (auto largo = RevisaLargo(campo.nombre, *campo.texto, campo.maximo, campo.plural)) {
+            return largo;
         }
     }
     return std::nullopt;
 }
 
 }  // namespace
+
+std::optional<std::u16string> RevisaLargo(std::u16string_view nombre, std::u16string_view texto,
+                                          std::size_t maximo, bool plural) {
+    const std::size_t largo = Caracteres(texto);
+    if (largo <= maximo) {
+        return std::nullopt;
+    }
+    return std::u16string(nombre) + (plural ? u" tienen " : u" tiene ") + ConMiles(largo) +
+           (plural ? u" caracteres, y admiten hasta " : u" caracteres, y admite hasta ") +
+           ConMiles(maximo);
+}
 
 std::size_t Caracteres(std::u16string_view texto) {
     std::size_t caracteres = 0;

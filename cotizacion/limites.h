@@ -35,6 +35,11 @@ inline constexpr std::size_t LargoNota = 1000;
 // The characters of `texto`: a pair of UTF-16 halves is one.
 std::size_t Caracteres(std::u16string_view texto);
 
+// Why a text named `nombre` ("la nota"; `plural` for "las observaciones") cannot be kept when
+// it is longer than `maximo` characters: "la nota tiene 1.200 caracteres, y admite hasta 1.000".
+std::optional<std::u16string> RevisaLargo(std::u16string_view nombre, std::u16string_view texto,
+                                          std::size_t maximo, bool plural = false);
+
 // Why the header cannot be kept, naming the first field too long and its limit ("el cliente
 // tiene 6.000 caracteres, y admite hasta 200"); nothing when every field fits.
 std::optional<std::u16string> RevisaLargos(const DatosCotizacion& datos);

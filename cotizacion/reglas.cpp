@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "cotizacion/limites.h"
 #include "numeros/decimal.h"
 #include "numeros/numeros.h"
 #include "sistema/precision.h"
@@ -106,6 +107,10 @@ std::optional<Rechazo> RevisaGramos(double gramos) {
 }
 
 std::u16string Explicacion(Rechazo rechazo, std::u16string_view valor) {
+    // A text too long is told by its length, not shown.
+    if (rechazo.motivo == Motivo::DemasiadoLargo) {
+        return RevisaLargo(u"la nota", valor, LargoNota).value_or(u"la nota es demasiado larga");
+    }
     std::u16string texto;
     switch (rechazo.dato) {
         case Dato::Piezas:
@@ -140,6 +145,9 @@ std::u16string Explicacion(Rechazo rechazo, std::u16string_view valor) {
             break;
         case Dato::Tasa:
             texto = u"la tasa de cambio";
+            break;
+        case Dato::Nota:
+            texto = u"la nota";
             break;
     }
     texto.append(u" «").append(valor).append(u"» ");

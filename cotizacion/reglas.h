@@ -28,6 +28,7 @@ enum class Dato {
     Iva,
     Validez,
     Tasa,  // the exchange rate of a change of currency
+    Nota,
 };
 enum class Motivo {
     NoEsNumero,
@@ -40,6 +41,7 @@ enum class Motivo {
     PesoDemasiadoGrande,     // pieces whose weight has more figures than its column shows
     NoEsMoneda,              // not an active ISO 4217 code
     SinLargo,                // a price per metre for a shape without a length
+    DemasiadoLargo,          // a text longer than its limit (limites.h)
 };
 struct Rechazo {
     Dato dato;

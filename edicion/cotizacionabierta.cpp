@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "cotizacion/limites.h"
 #include "cotizacion/linea.h"
 
 namespace edicion {
@@ -83,12 +84,14 @@ std::optional<std::pair<std::u16string, OrigenPrecio>> CotizacionAbierta::Precio
     if (!libro || !libroResponde) {
         return std::nullopt;
     }
+    const std::u16string medida = cotizacion::MedidaDeSeccion(linea);
     const auto precio = libro->UltimoPrecio(
-        linea.material.nombre, std::u16string(cotizacion::NombreForma(linea)),
+        linea.material.nombre, std::u16string(cotizacion::NombreForma(linea)), medida,
         cotizacion::TextoBase(linea.base, lista.UnidadPeso()), lista.Datos().moneda);
-    if (std::holds_alternative<libro::Falla>(precio)) {
+    if (const auto* falla = std::get_if<libro::Falla>(&precio)) {
         // A book that cannot be read (a server away) is not asked at every line; saving says why.
-        libroResponde = false;
+        // One replaced on disk is read afresh at the next call.
+        libroResponde = falla->tipo == libro::Falla::Tipo::Cambiado;
         return std::nullopt;
     }
     const auto& registrado = std::get<std::optional<libro::PrecioRegistrado>>(precio);
@@ -97,6 +100,8 @@ std::optional<std::pair<std::u16string, OrigenPrecio>> CotizacionAbierta::Precio
     }
     OrigenPrecio origen;
     origen.fuente = OrigenPrecio::Fuente::Libro;
+    origen.mismaMedida = registrado->medida == medida;
+    origen.medida = registrado->medida;
     origen.fecha = registrado->fecha;
     origen.numero = registrado->numero;
     return std::pair{registrado->precio, origen};
@@ -209,6 +214,10 @@ Resultado CotizacionAbierta::Fija(std::size_t fila, Columna columna, std::u16str
             resultado = lista.FijaDescuento(fila, texto, separador);
             break;
         case Columna::Nota:
+            if (cotizacion::Caracteres(texto) > cotizacion::LargoNota) {
+                return cotizacion::Rechazo{cotizacion::Dato::Nota,
+                                           cotizacion::Motivo::DemasiadoLargo};
+            }
             lista.FijaNota(fila, std::u16string(texto));
             break;
         default:
@@ -386,17 +395,35 @@ libro::Resultado<libro::Guardada> CotizacionAbierta::Guarda(ComoGuardar como,
     if (como == ComoGuardar::Revision && delLibro) {
         numero = delLibro->numero;
     }
-    auto guardada = libro->Guarda(lista, numero, hoy, momento);
-    if (const auto* hecha = std::get_if<libro::Guardada>(&guardada)) {
-        cotizacion::DatosCotizacion datos = lista.Datos();
-        datos.numero = hecha->numero;
-        datos.revision = hecha->revision;
-        lista.FijaDatos(std::move(datos));
-        delLibro = EnLibro{hecha->numero, hecha->revision};
-        clienteDelLibro = ClienteDe(lista.Datos());
-        modificada = false;
-        libroResponde = true;
+    // A save whose outcome was unknown is tried again with its key, so that the book finds it
+    // rather than keeping it twice.
+    if (!guardadoIncierto) {
+        guardadoIncierto = Intento{libro::NuevaClaveDeGuardado(), cambios};
     }
+    auto guardada = libro->Guarda(lista, numero, hoy, momento, guardadoIncierto->clave);
+    const auto* falla = std::get_if<libro::Falla>(&guardada);
+    if (falla && falla->tipo == libro::Falla::Tipo::Incierta) {
+        return guardada;
+    }
+    const std::uint64_t cambiosAlIntentar = guardadoIncierto->cambios;
+    guardadoIncierto.reset();
+    if (falla) {
+        return guardada;
+    }
+    const libro::Guardada hecha = std::get<libro::Guardada>(guardada);
+    cotizacion::DatosCotizacion datos = lista.Datos();
+    datos.numero = hecha.numero;
+    datos.revision = hecha.revision;
+    lista.FijaDatos(std::move(datos));
+    delLibro = EnLibro{hecha.numero, hecha.revision};
+    clienteDelLibro = ClienteDe(lista.Datos());
+    libroResponde = true;
+    if (hecha.yaGuardada && cambios != cambiosAlIntentar) {
+        // The book kept the quote as it was when the save whose outcome was unknown was tried;
+        // what changed since goes in as its next revision.
+        return Guarda(ComoGuardar::Revision, hoy, momento);
+    }
+    modificada = false;
     return guardada;
 }
 

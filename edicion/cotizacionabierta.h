@@ -146,7 +146,9 @@ public:
     ComoGuardar GuardadoPorOmision() const;
     // Saves the quote in the book on `hoy`, `momento` being the revision's time
     // ("2026-12-17 10:42"); the quote then has the book's number and revision and counts as
-    // saved.
+    // saved. A save whose outcome the book could not tell (libro::Falla::Tipo::Incierta) is
+    // tried again by the next one under the same key: the book then gives the quote it kept,
+    // and what changed since goes in as its next revision.
     libro::Resultado<libro::Guardada> Guarda(ComoGuardar como, std::chrono::year_month_day hoy,
                                              const std::u16string& momento);
 
@@ -169,7 +171,10 @@ private:
         const cotizacion::LineaCotizacion& linea);
     // `otra` in place of the list, with nothing to put back and every price the quote's own.
     void PonLista(cotizacion::Cotizacion otra);
-    void Cambio() { modificada = true; }
+    void Cambio() {
+        modificada = true;
+        ++cambios;
+    }
     static Cliente ClienteDe(const cotizacion::DatosCotizacion& datos);
 
     cotizacion::Cotizacion lista;
@@ -180,6 +185,14 @@ private:
     std::optional<Cliente> clienteDelLibro;
     std::unique_ptr<libro::Libro> libro;
     bool libroResponde = true;
+    // A save in the book whose outcome was unknown: its key, kept for the next save, and the
+    // count of changes when it was tried.
+    struct Intento {
+        std::string clave;
+        std::uint64_t cambios = 0;
+    };
+    std::optional<Intento> guardadoIncierto;
+    std::uint64_t cambios = 0;  // every change of the quote counts one
 };
 
 }  // namespace edicion

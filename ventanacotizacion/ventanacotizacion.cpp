@@ -36,6 +36,7 @@
 #include "aplicacion/vendedor.h"
 #include "cotizacion/documento.h"
 #include "cotizacion/identificacion.h"
+#include "cotizacion/limites.h"
 #include "cotizacion/moneda.h"
 #include "cotizacion/textos.h"
 #include "numeros/unidades.h"
@@ -479,6 +480,16 @@ void VentanaCotizacion::TomaDatos() {
         MuestraDatos();  // the same values, perhaps written otherwise
         return;
     }
+    if (!rechazo) {
+        if (const auto largo = cotizacion::RevisaLargos(datos)) {
+            MuestraDatos();
+            aplicacion::Informa(this,
+                                aplicacion::Oracion(Texto(*largo)) +
+                                    QStringLiteral(". Se mantienen los datos anteriores."),
+                                QStringLiteral("Datos de la cotización"));
+            return;
+        }
+    }
     // A currency chosen or typed is an ISO 4217 code; a quote of an earlier version may hold
     // another, which stays until it is changed.
     if (!rechazo && datos.moneda != lista.Datos().moneda &&
@@ -643,6 +654,7 @@ void VentanaCotizacion::AlRechazar(const QModelIndex& indice, const QString& tex
     const QString titulo = esPrecio                        ? QStringLiteral("Precio inválido")
                            : columna == Columna::Descuento ? QStringLiteral("Descuento inválido")
                            : columna == Columna::Base      ? QStringLiteral("Base inválida")
+                           : columna == Columna::Nota      ? QStringLiteral("Nota demasiado larga")
                                                            : QStringLiteral("Cantidad inválida");
     const bool masculino = esPrecio || columna == Columna::Descuento;
     QString mensaje =

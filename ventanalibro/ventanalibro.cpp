@@ -18,6 +18,7 @@
 
 #include "aplicacion/accesibilidad.h"
 #include "aplicacion/fecha.h"
+#include "aplicacion/listasseguras.h"
 #include "aplicacion/mensajes.h"
 #include "aplicacion/texto.h"
 #include "ui_ventanalibro.h"
@@ -59,6 +60,7 @@ VentanaLibro::VentanaLibro(libro::Libro& libro, QWidget* padre)
     : QWidget(padre, Qt::Window), ui(std::make_unique<Ui::VentanaLibro>()), libro(libro) {
     aplicacion::RolDeVentanaParaWidgets();
     ui->setupUi(this);
+    aplicacion::ListasSeguras(*this);
     ui->etiquetaLibro->setText(QStringLiteral("Libro: ") + Texto(libro.Descripcion()));
     QPalette rojo = ui->aviso->palette();
     rojo.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));

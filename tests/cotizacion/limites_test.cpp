@@ -82,7 +82,7 @@ TEST(LargosEnCsv, UnCampoDemasiadoLargoSeRechazaEnSuLinea) {
     const auto leidoCliente = LeeCsv(cliente);
     ASSERT_TRUE(std::holds_alternative<CsvRechazado>(leidoCliente));
     EXPECT_EQ(Descripcion(std::get<CsvRechazado>(leidoCliente)),
-              u"línea 4: el cliente tiene 6.000 caracteres, y admite hasta 200");
+              u"línea 5: el cliente tiene 6.000 caracteres, y admite hasta 200");
 
     std::u16string material = csv;
     const std::size_t acero = material.find(u"Acero Inoxidable 304");
@@ -91,7 +91,7 @@ TEST(LargosEnCsv, UnCampoDemasiadoLargoSeRechazaEnSuLinea) {
     const auto leidoMaterial = LeeCsv(material);
     ASSERT_TRUE(std::holds_alternative<CsvRechazado>(leidoMaterial));
     EXPECT_EQ(Descripcion(std::get<CsvRechazado>(leidoMaterial)),
-              u"línea 16: el material tiene 320 caracteres, y admite hasta 200");
+              u"línea 17: el material tiene 320 caracteres, y admite hasta 200");
 }
 
 }  // namespace

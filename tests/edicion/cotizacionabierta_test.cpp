@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <random>
+#include <regex>
 
 #include "carpeta_temporal.h"
+#include "intermediario.h"
+#include "libro/conexion.h"
 #include "lineas.h"
 
 namespace edicion {
@@ -296,6 +302,50 @@ TEST_F(ConLibro, UnArchivoConNumeroDelLibroEsUnaRevision) {
     ASSERT_TRUE(sinRevision.FijaDatos(datos));
     otra.AbreArchivo(sinRevision, Hoy);
     EXPECT_EQ(otra.DelLibro(), std::nullopt);
+}
+
+// A save whose connection was lost while its COMMIT was on the way is said to be uncertain; saved
+// again, the book gives the quote the server kept, and what changed meanwhile goes in as its next
+// revision: one number, never two.
+TEST(CotizacionAbierta, UnGuardadoInciertoNoSeGuardaDosVeces) {
+    std::ifstream archivo(std::getenv("TARELMO_PRUEBA_POSTGRES"));
+    std::string servidor;
+    std::getline(archivo, servidor);
+    std::smatch partes;
+    ASSERT_TRUE(std::regex_search(servidor, partes, std::regex("host=(\\S+) port=(\\d+)")));
+    std::random_device azar;
+    const std::string base = "edicion_" + std::to_string(azar()) + std::to_string(azar());
+    libro::AbrePostgres(servidor, std::chrono::seconds(10))->Ejecuta("CREATE DATABASE " + base);
+    pruebas::Intermediario intermediario(partes[1], std::stoi(partes[2]));
+    libro::Ubicacion porElIntermediario;
+    porElIntermediario.servidor = servidor + " dbname=" + base +
+                                  " port=" + std::to_string(intermediario.Puerto()) +
+                                  " sslmode=disable gssencmode=disable";
+    {
+        CotizacionAbierta abierta(Hoy);
+        abierta.UsaLibro(std::make_unique<libro::Libro>(porElIntermediario));
+        ASSERT_TRUE(abierta.Agrega(Barras(u"25", u"9.80")));
+        intermediario.CortaTrasCommit();
+        auto incierta = abierta.Guarda(ComoGuardar::Nueva, Hoy, u"2026-12-17 10:00");
+        ASSERT_TRUE(intermediario.Corto());
+        ASSERT_TRUE(std::holds_alternative<libro::Falla>(incierta));
+        EXPECT_EQ(std::get<libro::Falla>(incierta).tipo, libro::Falla::Tipo::Incierta);
+        EXPECT_TRUE(abierta.SinGuardar());
+        EXPECT_EQ(abierta.DelLibro(), std::nullopt);
+
+        ASSERT_TRUE(abierta.Fija(0, Columna::Precio, u"10.50", u'.'));
+        auto guardada = abierta.Guarda(abierta.GuardadoPorOmision(), Hoy, u"2026-12-17 10:01");
+        ASSERT_TRUE(std::holds_alternative<libro::Guardada>(guardada));
+        EXPECT_EQ(abierta.DelLibro(), (EnLibro{u"2026-0001", 2}));
+        EXPECT_FALSE(abierta.SinGuardar());
+        const auto leida = std::get<libro::Abierta>(abierta.Libro()->Lee(u"2026-0001"));
+        EXPECT_EQ(leida.revisiones, 2);
+        EXPECT_EQ(leida.cotizacion.Linea(0).precio, u"10.50");
+        const auto otra = abierta.Libro()->Lee(u"2026-0002");
+        EXPECT_EQ(std::get<libro::Falla>(otra).tipo, libro::Falla::Tipo::NoEsta);
+    }
+    libro::AbrePostgres(servidor, std::chrono::seconds(10))
+        ->Ejecuta("DROP DATABASE " + base + " WITH (FORCE)");
 }
 
 // A copy is a new quote dated today, with no number, whose lines are still to be saved.

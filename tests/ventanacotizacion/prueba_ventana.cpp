@@ -823,6 +823,34 @@ private slots:
         QVERIFY(!aviso.isVisible());
     }
 
+    // A text beyond its limit is named with the limit, and the value before kept: a customer in
+    // the header, a note in its cell.
+    void unTextoDemasiadoLargoSeRechaza() {
+        modelo->Agrega(LineaDeGramos(1000));
+        Hijo<QTabWidget>("pestanias").setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
+        Contestador contestador;
+        contestador.Contesta(QStringLiteral("OK"));
+        Escribe("editCliente", QString(201, u'A'));
+        QTRY_VERIFY(contestador.Terminado());
+        QCOMPARE(contestador.texto,
+                 QStringLiteral("El cliente tiene 201 caracteres, y admite "
+                                "hasta 200. Se mantienen los datos anteriores."));
+        QCOMPARE(modelo->Cotizacion().Datos().cliente, std::u16string());
+        QCOMPARE(Hijo<QLineEdit>("editCliente").text(), QString());
+
+        Hijo<QTabWidget>("pestanias").setCurrentIndex(0);
+        ventana->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
+        contestador.Contesta(QStringLiteral("OK"));
+        Teclea(QString(1001, u'n'), Columna::Nota);
+        QTRY_VERIFY(contestador.Terminado());
+        QCOMPARE(contestador.titulo, QStringLiteral("Nota demasiado larga"));
+        QCOMPARE(contestador.texto, QStringLiteral("La nota tiene 1.001 caracteres, y admite "
+                                                   "hasta 1.000. Se mantiene la anterior."));
+        QCOMPARE(modelo->Cotizacion().Linea(0).nota, std::u16string());
+    }
+
     // The currency's entry has a name of its own for screen readers.
     void elCampoDeLaMonedaTieneNombre() {
         QCOMPARE(Hijo<QComboBox>("comboMoneda").lineEdit()->accessibleName(),
