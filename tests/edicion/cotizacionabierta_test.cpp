@@ -115,6 +115,34 @@ TEST_F(ConLibro, UnaLineaNuevaTomaElPrecioDelLibro) {
     EXPECT_EQ(abierta.Origen(0), OrigenPrecio{});
 }
 
+// The same size before the same shape, the quote's lines before the book: a book's price of
+// the size beats a line's of another size, and one of another size says so.
+TEST_F(ConLibro, ElPrecioDeLaMismaMedidaVaPrimero) {
+    cotizacion::Cotizacion anterior;
+    ASSERT_TRUE(anterior.Agrega(Barras(u"25", u"7.25")));
+    GuardaOtroPuesto(anterior, 2026y / 12 / 10d);
+    ASSERT_TRUE(abierta.Agrega(Barras(u"30", u"9.50")));
+
+    ASSERT_TRUE(abierta.Agrega(Barras(u"25")));
+    EXPECT_EQ(abierta.Lista().Linea(1).precio, u"7.25");
+    EXPECT_EQ(abierta.Origen(1).fuente, Fuente::Libro);
+    EXPECT_TRUE(abierta.Origen(1).mismaMedida);
+
+    // 40 mm: the quote's lines are of other sizes, as is the book's; the list's last first.
+    ASSERT_TRUE(abierta.Agrega(Barras(u"40")));
+    EXPECT_EQ(abierta.Lista().Linea(2).precio, u"7.25");
+    EXPECT_EQ(abierta.Origen(2).fuente, Fuente::OtraLinea);
+
+    CotizacionAbierta otra(Hoy);
+    otra.UsaLibro(UnLibro());
+    ASSERT_TRUE(otra.Agrega(Barras(u"40")));
+    EXPECT_EQ(otra.Origen(0).fuente, Fuente::Libro);
+    EXPECT_FALSE(otra.Origen(0).mismaMedida);
+    EXPECT_EQ(AvisoDePrecio(otra.Origen(0), Hoy),
+              u"Último precio del libro para el mismo material y forma, de otra medida (25 mm), "
+              u"del 10/12/2026");
+}
+
 // A line without a price takes another line's of the same material and shape, of the same size
 // first, and says which; another shape's price per kilo is not its price.
 TEST(CotizacionAbierta, UnaLineaNuevaTomaElPrecioDeOtraLinea) {
