@@ -196,6 +196,19 @@ private slots:
         QCOMPARE(Hijo<QLabel>("subtotal").text(), QStringLiteral("10.00 USD"));
     }
 
+    // As Argentina writes numbers: a price typed with its thousands grouped is taken, and money
+    // shows grouped in the cells, the totals and the copied table.
+    void losMilesComoLosEscribeLaRegion() {
+        QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
+        modelo->Agrega(LineaDeGramos(2000, u"3"));
+        Teclea(QStringLiteral("1.234,5"));
+        QCOMPARE(Celda(0, Columna::Precio), QStringLiteral("1.234,50"));
+        QCOMPARE(Celda(0, Columna::Importe), QStringLiteral("2.469,00"));
+        QCOMPARE(Hijo<QLabel>("totalImporte").text(), QStringLiteral("2.987,49 USD"));
+        QTest::mouseClick(&Hijo<QPushButton>("botCopiarTabla"), Qt::LeftButton);
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\t2.469,00\t")));
+    }
+
     // Where "," is the decimal separator, the keypad's decimal key types it, as in a
     // spreadsheet.
     void laTeclaDecimalDelTecladoNumerico() {
@@ -750,9 +763,9 @@ private slots:
         // tabs.
         QStringList botones;
         for (const char* boton :
-             {"botNueva", "botGuardarEnLibro", "botLibro", "botSubir", "botBajar", "botQuitar",
-              "botCopiarTabla", "botGuardar", "botAbrir", "botImprimir", "botExportarPdf",
-              "botExportarExcel", "botEnviar", "botCerrar"}) {
+             {"botNueva", "botGuardarEnLibro", "botEnviar", "botLibro", "botSubir", "botBajar",
+              "botQuitar", "botCopiarTabla", "botGuardar", "botAbrir", "botImprimir",
+              "botExportarPdf", "botExportarExcel", "botCerrar"}) {
             if (Hijo<QPushButton>(boton).isEnabled()) {
                 botones << QString::fromLatin1(boton);
             }
