@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds, once per machine, the static libraries for 64-bit and 32-bit Windows that the Windows core
-# links with: SQLite and libpq for the quote book's database, and GMP for the exact decimal
-# arithmetic of amounts (numeros/decimal.h). Debian's own sqlite3, postgresql-15 and gmp source
-# packages, of the same versions as the Linux libsqlite3-dev, libpq-dev and libgmp-dev,
+# links with: SQLite and libpq for the quote book's database, and GMP's integers for the exact
+# decimal arithmetic of amounts (numeros/decimal.h). Debian's own sqlite3, postgresql-15 and gmp
+# source packages, of the same versions as the Linux libsqlite3-dev, libpq-dev and libgmp-dev,
 # cross-built with the MinGW-w64 -posix compilers of the project's toolchain files. The result
 # stays in a cache folder outside the clone, keyed by the three versions, the toolchain and the
 # options. Prints that folder, which holds
@@ -16,10 +16,9 @@ set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 exec 3>&1 1>&2
 
-# tcl's tclsh and the machine's own compiler (setup.sh's g++) write SQLite's single-file source;
-# GMP's build scripts are made again by the autotools, as Debian's build does, and run m4.
+# tcl's tclsh and the machine's own compiler (setup.sh's g++) write SQLite's single-file source.
 "$raiz/scripts/setup.sh" g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix \
-    libsqlite3-dev libpq-dev libgmp-dev tcl make m4 autoconf automake libtool
+    libsqlite3-dev libpq-dev libgmp-dev tcl make
 
 version_sqlite=$(dpkg-query -W -f='${source:Version}' libsqlite3-dev)
 version_pq=$(dpkg-query -W -f='${source:Version}' libpq-dev)
@@ -44,9 +43,12 @@ opciones_pq=(
     --without-readline --without-zlib --without-icu --without-openssl --without-gssapi
     --without-ldap
 )
-# GMP's static library in portable C: the amounts' numbers have a few dozen digits, where its
-# assembly would gain nothing, and integer results are the same whichever code computes them.
-opciones_gmp=(--disable-shared --enable-static --disable-assembly)
+# GMP's integers through mini-gmp, the single C file of its integer functions that GMP's authors
+# ship in its source (mini-gmp/), as libgmp.a with its header as gmp.h: the amounts' numbers have
+# a few dozen digits and use only functions mini-gmp has, and an integer result is the same
+# whichever code computes it. It builds in seconds, where the whole library takes a quarter of
+# an hour of a busy machine for each architecture.
+opciones_gmp=(-O2)
 # libpq's own stand-in for POSIX threads on Windows (pthread-win32.c) defines pthread_mutex_lock
 # and its kin, as the -posix compilers' winpthreads does: a static program with both fails to link
 # ("multiple definition of `pthread_mutex_lock'"). Renamed in libpq alone, whose own they are.
@@ -62,7 +64,7 @@ sistema_pq=(ws2_32 secur32 shell32 advapi32)
 huella=$( (cat "$raiz"/toolchains/mingw-w64*.cmake
     for arquitectura in "${arquitecturas[@]}"; do "$arquitectura-w64-mingw32-gcc-posix" --version; done
     echo "${opciones_sqlite[*]}" "${opciones_pq[*]}" "${renombres[*]}" "${sistema_pq[*]}"
-    echo "${opciones_gmp[*]}"
+    echo "mini-gmp ${opciones_gmp[*]}"
     ) | sha256sum | cut -c1-12)
 nombre="sqlite3-$version_sqlite-libpq-$version_pq-gmp-$version_gmp-mingw-w64-$huella"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/tarelmo/${nombre//[^A-Za-z0-9.+-]/_}"
@@ -86,8 +88,6 @@ if [ ! -f "$cache/fuente/.completa" ]; then
     rm -rf "$cache/fuente" && mkdir -p "$cache/fuente"
     (cd "$cache/fuente" && apt-get source --only-source \
         "sqlite3=$version_sqlite" "postgresql-15=$version_pq" "gmp=$version_gmp")
-    # Debian's GMP source leaves the manual out and so needs its configure script made again.
-    (cd "$cache"/fuente/gmp-*/ && autoreconf -fi)
     touch "$cache/fuente/.completa"
 fi
 fuente_sqlite=$(echo "$cache"/fuente/sqlite3-*/)
@@ -138,13 +138,9 @@ construye() {
         "$fuente_pq"/src/include/postgres_ext.h src/include/pg_config_ext.h "$destino/include/"
     printf '%s\n' "${sistema_pq[@]}" >"$destino/lib/libpq-enlazar.txt"
 
-    # GMP: the C library alone; its C++ layer, tests and demos are not built by default.
-    mkdir -p "$compilacion/gmp"
-    cd "$compilacion/gmp"
-    "$fuente_gmp/configure" --host="$arquitectura-w64-mingw32" CC="$cc" "${opciones_gmp[@]}"
-    make -s -j2
-    cp .libs/libgmp.a "$destino/lib/"
-    cp gmp.h "$destino/include/"
+    "$cc" "${opciones_gmp[@]}" -c "$fuente_gmp/mini-gmp/mini-gmp.c" -o "$compilacion/mini-gmp.o"
+    "$ar" crs "$destino/lib/libgmp.a" "$compilacion/mini-gmp.o"
+    cp "$fuente_gmp/mini-gmp/mini-gmp.h" "$destino/include/gmp.h"
 }
 
 # Both architectures at once, each into its own log: PostgreSQL's configure, a good part of the
